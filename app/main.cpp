@@ -1,0 +1,19 @@
+#include "uTarvik.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarvik"));
+    QApplication::setCursorFlashTime(1000); // the caret blinks every 500 ms
+
+    TfrmTarvik frmTarvik;
+    // Portrait, fixed in size, centred. Qt 6 leaves the orientation lock to the
+    // platform's packaging; on the desktop the window simply keeps its shape.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        frmTarvik.move(screen->availableGeometry().center() - frmTarvik.rect().center());
+    frmTarvik.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,61 @@
+#include "uTarvik.h"
+
+#include "Colors.h"
+#include "ControlStyle.h"
+#include "widgets/TRectangle.h"
+#include "widgets/TSpeedButton.h"
+#include "widgets/TTabControl.h"
+
+#include <QLabel>
+#include <QTabBar>
+
+using namespace ControlStyle;
+
+void TfrmTarvik::buildCalculatorPages() {
+    // The calculator pages and the about page share TabControl1, whose page
+    // is chosen by code only.
+    TabControl1 = new TTabControl(ScaledLayout1);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1->setTabStripVisible(false);
+    TabControl1->setGeometry(0, 0, 375, 608);
+
+    TabItem1 = new TTabItem;
+    TabItem1->setObjectName(QStringLiteral("TabItem1"));
+    translate(TabItem1, QStringLiteral("TabItem1"),
+              [item = TabItem1](const QString& text) { item->setText(text); });
+    TabControl1->addTabItem(TabItem1);
+
+    Rectangle18 = newRectangle(TabItem1, "Rectangle18", Colors::ForestGreen, true);
+    Rectangle18->setGeometry(0, 0, 375, 608);
+    Rectangle25 = newRectangle(Rectangle18, "Rectangle25", Colors::SeaGreen, true);
+    Rectangle25->setGeometry(0, 0, 375, 50);
+    btnBack = newSpeedButton(Rectangle25, "btnBack", QStringLiteral("backtoolbutton"), actStart);
+    btnBack->setIconTintColor(Colors::White);
+    btnBack->setGeometry(5, 0, 48, 50);
+    lblTitle2 =
+        newLabel(Rectangle25, "lblTitle2", QStringLiteral("Tarvik - winemakers calculation tool"), 16);
+    setToolLabelStyle(lblTitle2);
+    lblTitle2->setGeometry(53, 0, 322, 50);
+
+    TabControl3 = new TTabControl(Rectangle18);
+    TabControl3->setObjectName(QStringLiteral("TabControl3"));
+    TabControl3->setGeometry(0, 50, 375, 558);
+    TabControl3->tabBar()->setFont(ControlStyle::font(14));
+    TabControl3->setStyleSheet(
+        QStringLiteral("QTabBar::tab { height: 49px; width: 187px; color: %1; background: %2; border: none; }"
+                       "QTabBar::tab:selected { background: %3; border-bottom: 3px solid %4; }")
+            .arg(Colors::WhiteSmoke.name(), Colors::SeaGreen.name(), Colors::ForestGreen.name(),
+                 Colors::YellowGreen.name()));
+
+    TabItem31 = new TTabItem;
+    TabItem31->setObjectName(QStringLiteral("TabItem31"));
+    translate(TabItem31, QStringLiteral("Dosage of SO2"),
+              [item = TabItem31](const QString& text) { item->setText(text); });
+    TabControl3->addTabItem(TabItem31);
+    TabItem32 = new TTabItem;
+    TabItem32->setObjectName(QStringLiteral("TabItem32"));
+    translate(TabItem32, QStringLiteral("Sugar and alcohol"),
+              [item = TabItem32](const QString& text) { item->setText(text); });
+    TabControl3->addTabItem(TabItem32);
+    TabControl3->setActiveTab(TabItem32); // as designed; FormCreate opens the SO2 tab
+}

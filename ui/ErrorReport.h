@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+// The program's error report: an error raised in a handler stops the handler
+// and its message is shown, with a full stop appended, in a message box. The
+// screen keeps what the completed steps wrote.
+
+using ErrorReporter = std::function<void(const QString& message)>;
+
+// Replaces the message box (tests record the messages); an empty function
+// restores it.
+void setErrorReporter(ErrorReporter reporter);
+
+void ReportError(const std::exception& error);
+
+// True while a report is being shown (a modal box takes the focus then).
+bool IsReportingError();
+
+// Runs a handler and reports what it raises.
+template <typename Handler> void RunReportingErrors(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ReportError(error);
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+#include <functional>
+
+// The numeric edit field of both calculators.
+//
+// Validation: OnValidate receives the field's text in-out, and what it leaves
+// there becomes the field's text. It runs
+// - when the user presses Return (then the field gives up the focus),
+// - when the field loses the focus after the user changed its text,
+// - at once, inside setText, when the program assigns a text that differs
+//   from the field's, except while a validation of this field is running
+//   (then the text is just taken).
+// Assigning the text the field already holds does nothing. The character
+// filter drops other characters from typed, pasted and assigned text alike.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    // Characters the field accepts; empty accepts all.
+    void setFilterChar(const QString& characters);
+    QString filterChar() const { return m_filter; }
+    QString filtered(const QString& text) const;
+
+    // The program's assignment (hides QLineEdit::setText, which is not
+    // virtual: always call it through a TEdit).
+    void setText(const QString& text);
+
+    bool isValidating() const { return m_validating; }
+    // True after a user edit that has not been validated yet.
+    bool hasUnconfirmedEdit() const { return m_userChanged; }
+
+    std::function<void(TEdit* sender, QString& text)> OnValidate;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+private:
+    // The user confirms the text (Return, focus loss); errors are reported.
+    void confirmByUser();
+    QString validated(const QString& text);
+
+    QString m_filter;
+    bool m_validating = false;
+    bool m_userChanged = false;
+};

@@ -1,0 +1,138 @@
+// Start-up, navigation between the pages, the back key, swipes and the
+// press effect of the push rectangles.
+#include "uTarvik.h"
+
+#include "ErrorReport.h"
+#include "LocaleNumbers.h"
+#include "MyTEdit.h"
+#include "SwipeRecognizer.h"
+#include "VirtualKeyboard.h"
+#include "uTarvikString.h"
+#include "widgets/TBevelEffect.h"
+#include "widgets/TFloatAnimation.h"
+#include "widgets/TRectangle.h"
+#include "widgets/TSpeedButton.h"
+#include "widgets/TTabControl.h"
+
+#include <QKeyEvent>
+
+void TfrmTarvik::FormCreate() {
+    setLanguage();
+    InitStrings();
+    Edit1->setFixedHeight(50);
+    SpeedButton9->setStyleLookup(QStringLiteral("stoptoolbutton"));
+    SpeedButton15->setStyleLookup(QStringLiteral("stoptoolbutton"));
+    SpeedButton7->setIconTintColor(btnBack->iconTintColor());
+    SpeedButton8->setIconTintColor(btnBack->iconTintColor());
+    SpeedButton9->setIconTintColor(btnBack->iconTintColor());
+    FsugarCalc = std::make_unique<TSugarCalc>();
+    edtSugar->setText(LocaleFormatFloat("0.00", FsugarCalc->Brix()));
+    CalcValues(IsInRange(LocaleStrToFloat(Edit1->text())));
+    InCheck = false;
+    InTap = false;
+    InSugarCalc = false;
+    TabControl3->setActiveTab(TabItem31);
+    TabControl1->hide();
+    layMain->show();
+    FloatAnimation1->setEnabled(true);
+}
+
+void TfrmTarvik::Rectangle15Click() {
+    actDosageSO2->trigger();
+}
+
+void TfrmTarvik::actDosageSO2Execute() {
+    TabControl1->setActiveTab(TabItem1);
+    TabControl3->setActiveTab(TabItem31);
+    TabControl1->show();
+    FloatAnimation1->setEnabled(false);
+    layMain->hide();
+}
+
+void TfrmTarvik::actAboutExecute() {
+    TabControl1->setActiveTab(TabItem999);
+    TabControl1->show();
+    FloatAnimation1->setEnabled(false);
+    layMain->hide();
+}
+
+void TfrmTarvik::actStartExecute() {
+    TabControl1->hide();
+    FloatAnimation1->setEnabled(true);
+    layMain->show();
+}
+
+// A key release goes to the focused control and, unused, on up to the window.
+void TfrmTarvik::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) {
+        event->ignore();
+        return;
+    }
+    constexpr quint16 vkHardwareBack = 137;
+    quint16 key = event->key() == Qt::Key_Back ? vkHardwareBack : static_cast<quint16>(event->key() & 0xFFFF);
+    const QChar keyChar = event->text().isEmpty() ? QChar() : event->text().front();
+    RunReportingErrors([&] { FormKeyUp(key, keyChar, event->modifiers()); });
+    event->setAccepted(key == 0); // 0: consumed; otherwise left to the platform
+}
+
+void TfrmTarvik::FormKeyUp(quint16& key, QChar /*keyChar*/, Qt::KeyboardModifiers /*shift*/) {
+    constexpr quint16 vkHardwareBack = 137;
+    if (key != vkHardwareBack)
+        return;
+    const VirtualKeyboardService keyboard = virtualKeyboardService();
+    const bool keyboardShown = keyboard && keyboard();
+    if (TabControl1->isHidden() || keyboardShown)
+        return;
+    if (TabControl1->ActiveTab() == TabItem1) {
+        TabControl1->hide();
+        FloatAnimation1->setEnabled(true);
+        layMain->show();
+        key = 0;
+    }
+    if (TabControl1->ActiveTab() == TabItem999) {
+        actStart->trigger();
+        key = 0;
+    }
+}
+
+void TfrmTarvik::GestureDone(QObject* /*sender*/, int gestureId, bool& handled) {
+    switch (gestureId) {
+    case TSwipeRecognizer::LeftSwipe:
+        if (TabControl3->TabIndex() < TabControl3->TabCount() - 1)
+            TabControl3->setTabIndex(TabControl3->TabIndex() + 1);
+        handled = true;
+        break;
+    case TSwipeRecognizer::RightSwipe:
+        if (TabControl3->TabIndex() > 0)
+            TabControl3->setTabIndex(TabControl3->TabIndex() - 1);
+        handled = true;
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+// Lights every bevel effect among the rectangle's direct children.
+void setBevelDirection(QObject* rectangle, qreal direction) {
+    for (QObject* child : rectangle->children()) {
+        if (child->metaObject() == &TBevelEffect::staticMetaObject)
+            static_cast<TBevelEffect*>(child)->setDirection(direction);
+    }
+}
+constexpr qreal kRestLight = 45;
+constexpr qreal kPressedLight = -45;
+} // namespace
+
+void TfrmTarvik::Rectangle19MouseEnter(TRectangle* sender) {
+    setBevelDirection(sender, kPressedLight);
+}
+void TfrmTarvik::Rectangle19MouseLeave(TRectangle* sender) {
+    setBevelDirection(sender, kRestLight);
+}
+void TfrmTarvik::Rectangle35MouseDown(TRectangle* sender) {
+    setBevelDirection(sender, kPressedLight);
+}
+void TfrmTarvik::Rectangle35MouseUp(TRectangle* sender) {
+    setBevelDirection(sender, kRestLight);
+}

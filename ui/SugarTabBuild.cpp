@@ -1,0 +1,144 @@
+#include "uTarvik.h"
+
+#include "Colors.h"
+#include "ControlStyle.h"
+#include "MyTEdit.h"
+#include "widgets/TGridPanel.h"
+#include "widgets/TRectangle.h"
+#include "widgets/TSpeedButton.h"
+#include "widgets/TTabControl.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace ControlStyle;
+
+namespace {
+// The scale items; their texts are keys of the language tables.
+const char* const kScaleItems[] = {"BRIX", "CNM", "OE", "KMW", "BLG"};
+
+} // namespace
+
+void TfrmTarvik::buildSugarTab() {
+    TRectangle* page = newRectangle(TabItem32, "Rectangle43", Colors::ForestGreen, false);
+    page->setGeometry(0, 0, 375, 509);
+
+    ComboBox1 = new QComboBox(page);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(20, 10, 335, 32);
+    ComboBox1->setFont(ControlStyle::font(13));
+    for (const char* item : kScaleItems) {
+        const int index = ComboBox1->count();
+        ComboBox1->addItem(QString());
+        translate(ComboBox1, QString::fromLatin1(item),
+                  [combo = ComboBox1, index](const QString& text) { combo->setItemText(index, text); });
+    }
+    ComboBox1->setCurrentIndex(0);
+
+    edtSugar = new TEdit(page);
+    edtSugar->setObjectName(QStringLiteral("edtSugar"));
+    edtSugar->setFilterChar(QStringLiteral("0123456789.,"));
+    edtSugar->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    edtSugar->setFont(ControlStyle::font(20));
+    edtSugar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edtSugar->setGeometry(10, 61, 180, 32);
+    translate(edtSugar, QStringLiteral("Put value there"),
+              [edit = edtSugar](const QString& text) { edit->setPlaceholderText(text); });
+
+    SpeedButton15 = newSpeedButton(page, "SpeedButton15", QStringLiteral("deletetoolbutton"), actClearSugar);
+    SpeedButton15->setGeometry(211, 52, 48, 50);
+    SpeedButton13 =
+        newSpeedButton(page, "SpeedButton13", QStringLiteral("arrowdowntoolbutton"), actDownSugar);
+    SpeedButton13->setGeometry(279, 52, 48, 50);
+    SpeedButton14 = newSpeedButton(page, "SpeedButton14", QStringLiteral("arrowuptoolbutton"), actUpSugar);
+    SpeedButton14->setGeometry(327, 52, 48, 50);
+
+    auto* Layout3 = new QWidget(page);
+    Layout3->setObjectName(QStringLiteral("Layout3"));
+    Layout3->setGeometry(0, 102, 375, 359);
+    GridPanelLayout2 = new TGridPanel({54.758, 45.242}, {7, 15.5, 15.5, 15.5, 15.5, 15.5, 15.5}, Layout3);
+    GridPanelLayout2->setObjectName(QStringLiteral("GridPanelLayout2"));
+    GridPanelLayout2->setGeometry(10, 15, 355, 329);
+
+    QLabel* scaleHeader = newLabel(nullptr, "Label19", QStringLiteral("Scale"), 11);
+    scaleHeader->setAlignment(Qt::AlignCenter);
+    GridPanelLayout2->setCell(0, 0, scaleHeader);
+    TRectangle* resultHeaderCell = newRectangle(nullptr, "Rectangle27", Colors::Green, false);
+    QLabel* resultHeader = newLabel(resultHeaderCell, "Label21", QStringLiteral("Result *"), 11);
+    resultHeader->setAlignment(Qt::AlignCenter);
+    (new QVBoxLayout(resultHeaderCell))->addWidget(resultHeader);
+    resultHeaderCell->layout()->setContentsMargins(0, 0, 0, 0);
+    GridPanelLayout2->setCell(0, 1, resultHeaderCell);
+
+    struct ScaleRow {
+        TRectangle** button;
+        const char* buttonName;
+        const char* labelName;
+        const char* label;
+        void (TfrmTarvik::*click)();
+        const char* cellName;
+        QLabel** result;
+        const char* resultName;
+    };
+    const ScaleRow rows[] = {
+        {&Rectangle35, "Rectangle35", "Label34", "Brix Scale", &TfrmTarvik::Rectangle35Click, "Rectangle28",
+         &txtBrix, "txtBrix"},
+        {&Rectangle36, "Rectangle36", "Label14", "Normalizovany mostomer  (°CNM / °NM)",
+         &TfrmTarvik::Rectangle36Click, "Rectangle29", &txtCNM, "txtCNM"},
+        {&Rectangle37, "Rectangle37", "Label22", "Klosterneuburger Mostwaage", &TfrmTarvik::Rectangle37Click,
+         "Rectangle30", &txtKMW, "txtKMW"},
+        {&Rectangle38, "Rectangle38", "Label23", "Oechsle", &TfrmTarvik::Rectangle38Click, "Rectangle31",
+         &txtOE, "txtOE"},
+        {&Rectangle39, "Rectangle39", "Label24", "Balling", &TfrmTarvik::Rectangle39Click, "Rectangle32",
+         &txtBLG, "txtBLG"},
+        {&Rectangle40, "Rectangle40", "Label25", "Potential Alcohol", &TfrmTarvik::Rectangle40Click,
+         "Rectangle33", &txtAlc, "txtAlc"},
+    };
+    for (int row = 1; row <= 6; ++row) {
+        const ScaleRow& scale = rows[row - 1];
+        TRectangle* button = newPushRectangle(nullptr, scale.buttonName, scale.click);
+        QLabel* name = newLabel(button, scale.labelName, QString::fromUtf8(scale.label), 11);
+        name->setAlignment(Qt::AlignCenter);
+        name->setWordWrap(true);
+        auto* fill = new QVBoxLayout(button);
+        fill->setContentsMargins(4, 0, 4, 0);
+        fill->addWidget(name);
+        *scale.button = button;
+        auto* buttonCell = new QWidget;
+        auto* margins = new QVBoxLayout(buttonCell);
+        margins->setContentsMargins(5, 3, 5, 3);
+        margins->addWidget(button);
+        GridPanelLayout2->setCell(row, 0, buttonCell);
+
+        TRectangle* cell = newRectangle(nullptr, scale.cellName, Colors::Green, false);
+        QLabel* result = newText(cell, scale.resultName, QString());
+        result->setAlignment(Qt::AlignCenter);
+        result->setFont(ControlStyle::font(16, Semibold));
+        setTextColor(result, Colors::Wheat);
+        auto* resultMargins = new QVBoxLayout(cell);
+        resultMargins->setContentsMargins(5, 5, 5, 5);
+        resultMargins->addWidget(result);
+        *scale.result = result;
+        GridPanelLayout2->setCell(row, 1, cell);
+    }
+
+    // Bottom band: footnote, the shop's address and the info button.
+    auto* bottom = new QWidget(page);
+    bottom->setObjectName(QStringLiteral("Layout6"));
+    bottom->setGeometry(0, 461, 375, 48);
+    QLabel* footnote =
+        newLabel(bottom, "Label1", QStringLiteral("* - values are calculated for grapes must at 20°C"), 11);
+    footnote->setFont(ControlStyle::font(11, Italic));
+    setTextColor(footnote, Colors::Red);
+    footnote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    footnote->setGeometry(0, 0, 375, 48);
+    Label3 = newLabel(bottom, "Label3", QStringLiteral("LinkStrona"), 14);
+    setTextColor(Label3, Colors::WhiteSmoke);
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label3->setGeometry(0, 0, 312, 48);
+    Button3 = newSpeedButton(bottom, "Button3", QStringLiteral("infotoolbutton"), nullptr);
+    Button3->setGeometry(317, 0, 48, 48);
+    translate(Button3, QStringLiteral("Button3"),
+              [button = Button3](const QString& text) { button->setText(text); });
+}

@@ -1,0 +1,142 @@
+#include "uTarvik.h"
+
+#include "Colors.h"
+#include "ControlStyle.h"
+#include "ErrorReport.h"
+#include "MyTEdit.h"
+#include "SwipeRecognizer.h"
+#include "Translatables.h"
+#include "widgets/TRectangle.h"
+#include "widgets/TSpeedButton.h"
+#include "widgets/TTabControl.h"
+#include "widgets/TTimer.h"
+
+#include "LanguageTable.h"
+#include "uLang.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+
+TfrmTarvik::TfrmTarvik(QWidget* parent)
+    : QWidget(parent), FsugarCalc(nullptr), m_translatables(std::make_unique<TTranslatables>()) {
+    setObjectName(QStringLiteral("frmTarvik"));
+    setWindowTitle(QStringLiteral("Tarvik"));
+    setFixedSize(375, 608); // phone-sized, not resizable
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Colors::ForestGreen);
+    setPalette(background);
+
+    Lang1 = new TLang(this);
+
+    // The 375 x 608 design; the window has exactly that size, so it is shown unscaled.
+    ScaledLayout1 = new QWidget(this);
+    ScaledLayout1->setObjectName(QStringLiteral("ScaledLayout1"));
+    ScaledLayout1->setGeometry(0, 0, 375, 608);
+
+    buildActions();
+    buildStartPage();
+    buildCalculatorPages();
+    buildSo2Tab();
+    buildSugarTab();
+    buildAboutPage();
+    connectHandlers();
+
+    if (const auto defaultTable = Lang1->Loaded())
+        LoadLangFromStrings(&*defaultTable);
+
+    FormCreate();
+}
+
+TfrmTarvik::~TfrmTarvik() = default;
+
+void TfrmTarvik::connectHandlers() {
+    tmrUp = new TTimer(this);
+    tmrUp->setObjectName(QStringLiteral("tmrUp"));
+    tmrUp->setInterval(250);
+    tmrDown = new TTimer(this);
+    tmrDown->setObjectName(QStringLiteral("tmrDown"));
+    tmrDown->setInterval(250);
+    connect(tmrUp, &QTimer::timeout, this, [this] { RunReportingErrors([this] { tmrUpTimer(); }); });
+    connect(tmrDown, &QTimer::timeout, this, [this] { RunReportingErrors([this] { tmrDownTimer(); }); });
+
+    GestureManager1 = new TSwipeRecognizer(
+        TabControl3,
+        [this](QObject* sender, int gesture, bool& handled) { GestureDone(sender, gesture, handled); }, this);
+
+    connectSo2Handlers();
+    connectSugarHandlers();
+}
+
+QAction* TfrmTarvik::newAction(const char* name, void (TfrmTarvik::*handler)()) {
+    auto* action = new QAction(ActionList1);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
+    return action;
+}
+
+void TfrmTarvik::buildActions() {
+    ActionList1 = new QObject(this);
+    ActionList1->setObjectName(QStringLiteral("ActionList1"));
+    actStart = newAction("actStart", &TfrmTarvik::actStartExecute);
+    actDosageSO2 = newAction("actDosageSO2", &TfrmTarvik::actDosageSO2Execute);
+    actAbout = newAction("actAbout", &TfrmTarvik::actAboutExecute);
+    actUp = newAction("actUp", &TfrmTarvik::actUpExecute);
+    actDown = newAction("actDown", &TfrmTarvik::actDownExecute);
+    actClear = newAction("actClear", &TfrmTarvik::actClearExecute);
+    actPellor = newAction("actPellor", &TfrmTarvik::actPellorExecute);
+    actFizzane = newAction("actFizzane", &TfrmTarvik::actFizzaneExecute);
+    actKremaxM = newAction("actKremaxM", &TfrmTarvik::actKremaxMExecute);
+    actKremaxA = newAction("actKremaxA", &TfrmTarvik::actKremaxAExecute);
+    actDravion = newAction("actDravion", &TfrmTarvik::actDravionExecute);
+    actLumedra = newAction("actLumedra", &TfrmTarvik::actLumedraExecute);
+    actUpSugar = newAction("actUpSugar", &TfrmTarvik::actUpSugarExecute);
+    actDownSugar = newAction("actDownSugar", &TfrmTarvik::actDownSugarExecute);
+    actClearSugar = newAction("actClearSugar", &TfrmTarvik::actClearSugarExecute);
+    actWWW = newAction("actWWW", &TfrmTarvik::actWWWExecute);
+    actMail = newAction("actMail", &TfrmTarvik::actMailExecute);
+    actCall = newAction("actCall", &TfrmTarvik::actCallExecute);
+}
+
+void TfrmTarvik::translate(QObject* element, const QString& baseText,
+                           std::function<void(const QString&)> show) {
+    m_translatables->add(element, baseText, std::move(show));
+}
+
+QLabel* TfrmTarvik::newLabel(QWidget* parent, const char* name, const QString& baseText, int pixelSize) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(ControlStyle::font(pixelSize));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents); // labels take no pointer input
+    translate(label, baseText, [label](const QString& text) { label->setText(text); });
+    return label;
+}
+
+QLabel* TfrmTarvik::newText(QWidget* parent, const char* name, const QString& text) {
+    auto* shape = new QLabel(text, parent);
+    shape->setObjectName(QString::fromLatin1(name));
+    shape->setTextFormat(Qt::PlainText);
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return shape;
+}
+
+TRectangle* TfrmTarvik::newRectangle(QWidget* parent, const char* name, const QColor& fill, bool stroke) {
+    auto* rectangle = new TRectangle(parent);
+    rectangle->setObjectName(QString::fromLatin1(name));
+    rectangle->setFill(fill);
+    rectangle->setStroke(stroke);
+    return rectangle;
+}
+
+TSpeedButton* TfrmTarvik::newSpeedButton(QWidget* parent, const char* name, const QString& style,
+                                         QAction* action) {
+    auto* button = new TSpeedButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setStyleLookup(style);
+    button->setAction(action);
+    return button;
+}

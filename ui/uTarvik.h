@@ -1,0 +1,259 @@
+#pragma once
+
+#include "Extended.h"
+#include "uTarvikUnit.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class TEdit;
+class TFloatAnimation;
+class TGridPanel;
+class TImage3D;
+class TLang;
+class TLanguageTable;
+class TRectangle;
+class TSpeedButton;
+class TSvgImage;
+class TSwipeRecognizer;
+class TTabControl;
+class TTabItem;
+class TTimer;
+class TTranslatables;
+
+// Tarvik's one window: the start page, the calculator pages (SO2 dosage and
+// must weight) and the about page. Its handlers live in one file per screen.
+class TfrmTarvik : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmTarvik(QWidget* parent = nullptr);
+    ~TfrmTarvik() override;
+
+    // Start-up and navigation
+    void FormCreate();
+    void FormKeyUp(quint16& key, QChar keyChar, Qt::KeyboardModifiers shift);
+    void GestureDone(QObject* sender, int gestureId, bool& handled);
+    void Rectangle15Click();
+    void actDosageSO2Execute();
+    void actAboutExecute();
+    void actStartExecute();
+    void Rectangle19MouseEnter(TRectangle* sender);
+    void Rectangle19MouseLeave(TRectangle* sender);
+    void Rectangle35MouseDown(TRectangle* sender);
+    void Rectangle35MouseUp(TRectangle* sender);
+
+    // Languages
+    void setLanguage();
+    void LoadLangFromStrings(const TLanguageTable* table);
+
+    // SO2 dosage
+    Extended IsInRange(Extended target);
+    void CalcValues(Extended target);
+    void Edit1Validate(QString& text);
+    void actUpExecute();
+    void actDownExecute();
+    void actClearExecute();
+    void SpeedButton14MouseDown();
+    void SpeedButton14MouseUp();
+    void SpeedButton13MouseDown();
+    void SpeedButton13MouseUp();
+    void tmrUpTimer();
+    void tmrDownTimer();
+    void RoundRect2Click();
+    void RoundRect3Click();
+    void RoundRect4Click();
+    void RoundRect6Click();
+    void RoundRect7Click();
+    void RoundRect5Click();
+    void actPellorExecute();
+    void actFizzaneExecute();
+    void actKremaxMExecute();
+    void actKremaxAExecute();
+    void actDravionExecute();
+    void actLumedraExecute();
+    void Button4Click();
+
+    // Must weight
+    void calcSugar(int scale, const QString& text, bool update, QString& result);
+    QString GetSugarAsText(Extended value) const;
+    void edtSugarValidate(QString& text);
+    void ComboBox1Change();
+    void actUpSugarExecute();
+    void actDownSugarExecute();
+    void actClearSugarExecute();
+    void Rectangle35Click();
+    void Rectangle36Click();
+    void Rectangle37Click();
+    void Rectangle38Click();
+    void Rectangle39Click();
+    void Rectangle40Click();
+    void Button3Click();
+
+    // About
+    void actWWWExecute();
+    void actMailExecute();
+    void actCallExecute();
+
+    const TSugarCalc& sugarCalc() const { return *FsugarCalc; }
+    bool isInCheck() const { return InCheck; }
+    bool isInTap() const { return InTap; }
+    bool isInSugarCalc() const { return InSugarCalc; }
+
+private:
+    void buildStartPage();
+    void buildCalculatorPages();
+    void buildSo2Tab();
+    void buildSugarTab();
+    void buildAboutPage();
+    void buildActions();
+    void connectHandlers();
+    void connectSo2Handlers();
+    void connectSugarHandlers();
+
+    QAction* newAction(const char* name, void (TfrmTarvik::*handler)());
+    QLabel* newLabel(QWidget* parent, const char* name, const QString& baseText, int pixelSize);
+    QLabel* newText(QWidget* parent, const char* name, const QString& text);
+    TRectangle* newRectangle(QWidget* parent, const char* name, const QColor& fill, bool stroke);
+    TRectangle* newPushRectangle(QWidget* parent, const char* name, void (TfrmTarvik::*click)());
+    TSpeedButton* newSpeedButton(QWidget* parent, const char* name, const QString& style, QAction* action);
+    void translate(QObject* element, const QString& baseText, std::function<void(const QString&)> show);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    // Fields the handlers share
+    bool InCheck = false;
+    bool InTap = false;
+    bool InSugarCalc = false;
+    std::unique_ptr<TSugarCalc> FsugarCalc;
+
+    std::unique_ptr<TTranslatables> m_translatables;
+
+public:
+    // Components, by their names in the window
+    QWidget* ScaledLayout1 = nullptr;
+    TLang* Lang1 = nullptr;
+    QObject* ActionList1 = nullptr;
+    TSwipeRecognizer* GestureManager1 = nullptr;
+    TTimer* tmrUp = nullptr;
+    TTimer* tmrDown = nullptr;
+
+    QAction* actStart = nullptr;
+    QAction* actDosageSO2 = nullptr;
+    QAction* actAbout = nullptr;
+    QAction* actUp = nullptr;
+    QAction* actDown = nullptr;
+    QAction* actClear = nullptr;
+    QAction* actPellor = nullptr;
+    QAction* actFizzane = nullptr;
+    QAction* actKremaxM = nullptr;
+    QAction* actKremaxA = nullptr;
+    QAction* actDravion = nullptr;
+    QAction* actLumedra = nullptr;
+    QAction* actUpSugar = nullptr;
+    QAction* actDownSugar = nullptr;
+    QAction* actClearSugar = nullptr;
+    QAction* actWWW = nullptr;
+    QAction* actMail = nullptr;
+    QAction* actCall = nullptr;
+
+    // Start page
+    QWidget* layMain = nullptr;
+    TRectangle* Rectangle17 = nullptr;
+    TSpeedButton* SpeedButton12 = nullptr;
+    QLabel* Label17 = nullptr;
+    TRectangle* Rectangle16 = nullptr;
+    TRectangle* Rectangle15 = nullptr;
+    QLabel* Text21 = nullptr;
+    QLabel* lblTitle1 = nullptr;
+    TRectangle* Viewport3D1 = nullptr;
+    TImage3D* Image3D1 = nullptr;
+    TFloatAnimation* FloatAnimation1 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label18 = nullptr;
+
+    // Calculator pages
+    TTabControl* TabControl1 = nullptr;
+    TTabItem* TabItem1 = nullptr;
+    TRectangle* Rectangle18 = nullptr;
+    TRectangle* Rectangle25 = nullptr;
+    TSpeedButton* btnBack = nullptr;
+    QLabel* lblTitle2 = nullptr;
+    TTabControl* TabControl3 = nullptr;
+    TTabItem* TabItem31 = nullptr;
+    TTabItem* TabItem32 = nullptr;
+
+    // SO2 dosage tab
+    QWidget* Layout1 = nullptr;
+    QLabel* Label15 = nullptr;
+    TEdit* Edit1 = nullptr;
+    QLabel* Label2 = nullptr;
+    TSpeedButton* SpeedButton9 = nullptr;
+    TSpeedButton* SpeedButton7 = nullptr;
+    TSpeedButton* SpeedButton8 = nullptr;
+    QWidget* Layout7 = nullptr;
+    TSpeedButton* Button4 = nullptr;
+    QLabel* Label26 = nullptr;
+    TGridPanel* GridPanelLayout1 = nullptr;
+    TRectangle* Rectangle19 = nullptr;
+    TRectangle* Rectangle20 = nullptr;
+    TRectangle* Rectangle21 = nullptr;
+    TRectangle* Rectangle22 = nullptr;
+    TRectangle* Rectangle23 = nullptr;
+    TRectangle* Rectangle24 = nullptr;
+    QLabel* Text1 = nullptr;
+    QLabel* Text2 = nullptr;
+    QLabel* Text3 = nullptr;
+    QLabel* Text4 = nullptr;
+    QLabel* Text5 = nullptr;
+    QLabel* Text6 = nullptr;
+    QLabel* Text7 = nullptr;
+    QLabel* Text8 = nullptr;
+    QLabel* Text9 = nullptr;
+    QLabel* Text10 = nullptr;
+    QLabel* Text11 = nullptr;
+    QLabel* Text12 = nullptr;
+    QLabel* Text13 = nullptr;
+    QLabel* Text14 = nullptr;
+    QLabel* Text15 = nullptr;
+    QLabel* Text16 = nullptr;
+    QLabel* Text17 = nullptr;
+    QLabel* Text18 = nullptr;
+
+    // Must-weight tab
+    QComboBox* ComboBox1 = nullptr;
+    TEdit* edtSugar = nullptr;
+    TSpeedButton* SpeedButton15 = nullptr;
+    TSpeedButton* SpeedButton13 = nullptr;
+    TSpeedButton* SpeedButton14 = nullptr;
+    TGridPanel* GridPanelLayout2 = nullptr;
+    TRectangle* Rectangle35 = nullptr;
+    TRectangle* Rectangle36 = nullptr;
+    TRectangle* Rectangle37 = nullptr;
+    TRectangle* Rectangle38 = nullptr;
+    TRectangle* Rectangle39 = nullptr;
+    TRectangle* Rectangle40 = nullptr;
+    QLabel* txtBrix = nullptr;
+    QLabel* txtCNM = nullptr;
+    QLabel* txtKMW = nullptr;
+    QLabel* txtOE = nullptr;
+    QLabel* txtBLG = nullptr;
+    QLabel* txtAlc = nullptr;
+    TSpeedButton* Button3 = nullptr;
+    QLabel* Label3 = nullptr;
+
+    // About page
+    TTabItem* TabItem999 = nullptr;
+    TSpeedButton* SpeedButton11 = nullptr;
+    QLabel* Label20 = nullptr;
+    TSpeedButton* Button1 = nullptr;
+    TSpeedButton* Button2 = nullptr;
+    TSpeedButton* btnCall = nullptr;
+    TSvgImage* Path1 = nullptr;
+};

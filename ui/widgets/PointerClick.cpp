@@ -1,0 +1,28 @@
+#include "PointerClick.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+void PointerClick::press(const QMouseEvent& event) {
+    m_armed = event.button() == Qt::LeftButton;
+    if (OnMouseDown)
+        OnMouseDown(event.button());
+}
+
+void PointerClick::doubleClickPress(const QMouseEvent& event) {
+    m_armed = false;
+    if (OnMouseDown)
+        OnMouseDown(event.button());
+    if (event.button() == Qt::LeftButton && OnClick)
+        OnClick();
+}
+
+void PointerClick::release(const QMouseEvent& event, const QWidget& control) {
+    const bool click =
+        m_armed && event.button() == Qt::LeftButton && control.rect().contains(event.position().toPoint());
+    m_armed = false;
+    if (click && OnClick)
+        OnClick();
+    if (OnMouseUp)
+        OnMouseUp(event.button());
+}

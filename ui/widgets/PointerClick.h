@@ -1,0 +1,35 @@
+#pragma once
+
+#include <Qt>
+
+#include <functional>
+
+class QMouseEvent;
+class QWidget;
+
+// The pointer order the screens are built on, shared by the icon buttons and
+// the push rectangles:
+// - every press calls OnMouseDown, whichever button;
+// - on release the click (the control's action) comes first, then OnMouseUp,
+//   which runs in every case;
+// - a click needs a primary-button press released over the control;
+// - the further press of a double click clicks at once, on the press, and its
+//   release gives no click.
+// Qt's own buttons emit `released` before `clicked` and report the further
+// press only as a double-click event, hence this small class.
+class PointerClick {
+public:
+    std::function<void(Qt::MouseButton)> OnMouseDown;
+    std::function<void()> OnClick;
+    std::function<void(Qt::MouseButton)> OnMouseUp;
+
+    void press(const QMouseEvent& event);
+    void doubleClickPress(const QMouseEvent& event);
+    void release(const QMouseEvent& event, const QWidget& control);
+
+    // Drops the click of the current press (a swipe that began on the control).
+    void cancel() { m_armed = false; }
+
+private:
+    bool m_armed = false;
+};

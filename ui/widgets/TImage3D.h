@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <QWidget>
+
+// A flat picture in space, turned about its vertical axis and seen in
+// perspective. The picture is fitted with its aspect kept.
+class TImage3D : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(qreal rotationAngleY READ rotationAngleY WRITE setRotationAngleY)
+public:
+    explicit TImage3D(const QString& resource, QWidget* parent = nullptr);
+
+    qreal rotationAngleY() const { return m_angle; }
+    void setRotationAngleY(qreal degrees);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QSvgRenderer m_renderer;
+    QPixmap m_picture; // the fitted picture, drawn once per size
+    qreal m_angle = 0;
+};

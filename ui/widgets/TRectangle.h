@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Clickable.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+
+// A filled rectangle with optional outline (the default: solid black, 1 unit)
+// and rounded corners. As a push rectangle it reports pointer enter, leave,
+// press, click and release in the PointerClick order.
+class TRectangle : public QWidget, public TClickable {
+    Q_OBJECT
+public:
+    explicit TRectangle(QWidget* parent = nullptr);
+
+    void setFill(const QColor& fill);
+    void setStroke(bool visible) {
+        m_stroke = visible;
+        update();
+    }
+    void setCornerRadius(qreal radius) {
+        m_radius = radius;
+        update();
+    }
+    qreal cornerRadius() const { return m_radius; }
+    // Off: presses go to whatever lies beneath.
+    void setHitTest(bool hitTest);
+
+    std::function<void(TRectangle*)> OnMouseEnter;
+    std::function<void(TRectangle*)> OnMouseLeave;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QColor m_fill = Qt::white;
+    bool m_stroke = true;
+    qreal m_radius = 0;
+};

@@ -1,0 +1,66 @@
+#include "TSpeedButton.h"
+
+#include "StyleIcons.h"
+
+#include <QAction>
+#include <QMouseEvent>
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAutoRaise(true);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setIconSize(QSize(28, 28));
+    setCursor(Qt::PointingHandCursor);
+    setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; }"
+                       "QToolButton:pressed { background: rgba(255, 255, 255, 60); border-radius: 6px; }"));
+    pointer().OnClick = [this] {
+        if (OnClick)
+            OnClick();
+        else if (m_action)
+            m_action->trigger();
+    };
+}
+
+void TSpeedButton::setStyleLookup(const QString& name) {
+    m_styleLookup = name;
+    updateIcon();
+}
+
+void TSpeedButton::setIconTintColor(const QColor& tint) {
+    m_tint = tint;
+    updateIcon();
+}
+
+void TSpeedButton::updateIcon() {
+    setIcon(StyleIcon(m_styleLookup, m_tint, iconSize().width()));
+}
+
+// The base class's handlers would emit released before clicked; the pointer
+// order is ours. The down state only draws the pressed look.
+void TSpeedButton::mousePressEvent(QMouseEvent* event) {
+    setDown(true);
+    pointer().press(*event);
+}
+
+void TSpeedButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    setDown(true);
+    pointer().doubleClickPress(*event);
+}
+
+void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
+    setDown(false);
+    pointer().release(*event, *this);
+}
+
+void TSpeedButton::mouseMoveEvent(QMouseEvent* event) {
+    setDown(rect().contains(event->position().toPoint()));
+}
+
+// Not a keyboard control: keys go on to the window.
+void TSpeedButton::keyPressEvent(QKeyEvent* event) {
+    QWidget::keyPressEvent(event);
+}
+void TSpeedButton::keyReleaseEvent(QKeyEvent* event) {
+    QWidget::keyReleaseEvent(event);
+}

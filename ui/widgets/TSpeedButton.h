@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Clickable.h"
+
+#include <QColor>
+#include <QToolButton>
+
+#include <functional>
+
+class QAction;
+
+// Icon button: shows one of the program's style icons in a tint, runs its
+// action on click (PointerClick order) and never takes the keyboard focus.
+class TSpeedButton : public QToolButton, public TClickable {
+    Q_OBJECT
+    Q_PROPERTY(QString styleLookup READ styleLookup WRITE setStyleLookup)
+    Q_PROPERTY(QColor iconTintColor READ iconTintColor WRITE setIconTintColor)
+public:
+    explicit TSpeedButton(QWidget* parent = nullptr);
+
+    // A click runs OnClick when set, else the action.
+    std::function<void()> OnClick;
+    void setAction(QAction* action) { m_action = action; }
+    QAction* action() const { return m_action; }
+
+    QString styleLookup() const { return m_styleLookup; }
+    void setStyleLookup(const QString& name);
+    QColor iconTintColor() const { return m_tint; }
+    void setIconTintColor(const QColor& tint);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void updateIcon();
+
+    QAction* m_action = nullptr;
+    QString m_styleLookup;
+    QColor m_tint = Qt::white;
+};

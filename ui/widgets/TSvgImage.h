@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSvgRenderer>
+#include <QWidget>
+
+// A picture from the program's resources, fitted into the control with its
+// aspect kept and centred.
+class TSvgImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSvgImage(const QString& resource, QWidget* parent = nullptr);
+
+    void setHitTest(bool hitTest) { setAttribute(Qt::WA_TransparentForMouseEvents, !hitTest); }
+
+    // The largest rectangle of the picture's aspect inside `area`, centred.
+    static QRectF fitted(const QSizeF& picture, const QRectF& area);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer m_renderer;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTabWidget>
+
+class TTabItem;
+
+// A set of pages, with a tab strip on top or none (pages chosen by code only).
+class TTabControl : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit TTabControl(QWidget* parent = nullptr);
+
+    void setTabStripVisible(bool visible);
+    void addTabItem(TTabItem* item);
+
+    TTabItem* ActiveTab() const;
+    void setActiveTab(TTabItem* item);
+    int TabIndex() const { return currentIndex(); }
+    void setTabIndex(int index) { setCurrentIndex(index); }
+    int TabCount() const { return count(); }
+};
+
+// One page of a TTabControl; its text is the page's tab header.
+class TTabItem : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+public:
+    explicit TTabItem(QWidget* parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+
+private:
+    friend class TTabControl;
+    TTabControl* m_control = nullptr;
+    QString m_text;
+};
