@@ -14,6 +14,7 @@
 #include "widgets/TSpeedButton.h"
 #include "widgets/TTabControl.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 void TfrmTarvik::FormCreate() {
@@ -62,17 +63,27 @@ void TfrmTarvik::actStartExecute() {
     layMain->show();
 }
 
-// A key release goes to the focused control and, unused, on up to the window.
-void TfrmTarvik::keyReleaseEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat()) {
-        event->ignore();
-        return;
-    }
+// Key releases go to the focused control (or the window), which may use them
+// up, so the window looks at each one before it is delivered, once.
+bool TfrmTarvik::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyRelease)
+        return QWidget::eventFilter(watched, event);
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (receiver != first || receiver->window() != this)
+        return false; // another window's, or the same release passed on to a parent
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (keyEvent->isAutoRepeat())
+        return false;
     constexpr quint16 vkHardwareBack = 137;
-    quint16 key = event->key() == Qt::Key_Back ? vkHardwareBack : static_cast<quint16>(event->key() & 0xFFFF);
-    const QChar keyChar = event->text().isEmpty() ? QChar() : event->text().front();
-    RunReportingErrors([&] { FormKeyUp(key, keyChar, event->modifiers()); });
-    event->setAccepted(key == 0); // 0: consumed; otherwise left to the platform
+    quint16 key =
+        keyEvent->key() == Qt::Key_Back ? vkHardwareBack : static_cast<quint16>(keyEvent->key() & 0xFFFF);
+    const QChar keyChar = keyEvent->text().isEmpty() ? QChar() : keyEvent->text().front();
+    RunReportingErrors([&] { FormKeyUp(key, keyChar, keyEvent->modifiers()); });
+    if (key != 0)
+        return false; // left to the control and the platform
+    keyEvent->accept();
+    return true; // consumed
 }
 
 void TfrmTarvik::FormKeyUp(quint16& key, QChar /*keyChar*/, Qt::KeyboardModifiers /*shift*/) {

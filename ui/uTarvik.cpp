@@ -47,6 +47,7 @@ TfrmTarvik::TfrmTarvik(QWidget* parent)
 
     if (const auto defaultTable = Lang1->Loaded())
         LoadLangFromStrings(&*defaultTable);
+    QApplication::instance()->installEventFilter(this); // FormKeyUp
 
     FormCreate();
 }

@@ -124,7 +124,7 @@ private:
     void translate(QObject* element, const QString& baseText, std::function<void(const QString&)> show);
 
 protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Fields the handlers share

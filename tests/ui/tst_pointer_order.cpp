@@ -29,8 +29,12 @@ struct ButtonFixture {
         button->setAction(&action);
         QObject::connect(&action, &QAction::triggered, [this] { events << QStringLiteral("click"); });
         for (TClickable* control : std::initializer_list<TClickable*>{button, rectangle}) {
-            control->pointer().OnMouseDown = [this](Qt::MouseButton b) { events << QStringLiteral("down %1").arg(b); };
-            control->pointer().OnMouseUp = [this](Qt::MouseButton b) { events << QStringLiteral("up %1").arg(b); };
+            control->pointer().OnMouseDown = [this](Qt::MouseButton b) {
+                events << QStringLiteral("down %1").arg(b);
+            };
+            control->pointer().OnMouseUp = [this](Qt::MouseButton b) {
+                events << QStringLiteral("up %1").arg(b);
+            };
         }
         rectangle->pointer().OnClick = [this] { events << QStringLiteral("click"); };
         window.show();

@@ -1,0 +1,93 @@
+#pragma once
+
+// A Tarvik window under test: the locale it is started in, the error report
+// recording messages instead of showing a box, the URL opener recording what
+// would be opened, and pointer and key helpers that go through the window
+// (so that hit testing, focus and propagation are Qt's own).
+#include "ErrorReport.h"
+#include "LocaleIdentifier.h"
+#include "Translate.h"
+#include "VirtualKeyboard.h"
+#include "uTarvik.h"
+
+#include <QDesktopServices>
+#include <QLocale>
+#include <QtTest>
+
+#include <memory>
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QByteArray> opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toEncoded(); }
+};
+
+class WindowFixture {
+public:
+    QStringList reports;
+    UrlRecorder urls;
+    std::unique_ptr<TfrmTarvik> window;
+
+    // locale: language_REGION, or empty for "no locale information".
+    explicit WindowFixture(const QString& locale = QStringLiteral("en_US")) {
+        if (locale.isEmpty())
+            setLocaleIdentifierSource([] { return std::optional<QString>(); });
+        else
+            setLocaleIdentifierSource([locale] { return std::optional<QString>(locale); });
+        QLocale::setDefault(locale.isEmpty() ? QLocale::c() : QLocale(locale));
+        ClearActiveLanguageTable();
+        setErrorReporter([this](const QString& message) { reports << message; });
+        for (const char* scheme : kSchemes)
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls, "open");
+        window = std::make_unique<TfrmTarvik>();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    ~WindowFixture() {
+        window.reset();
+        for (const char* scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        setErrorReporter({});
+        setLocaleIdentifierSource({});
+        setVirtualKeyboardService(defaultVirtualKeyboardService());
+        QLocale::setDefault(QLocale::system());
+    }
+
+    template <typename T = QWidget> T* find(const char* name) const {
+        T* control = window->findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control named %s", name);
+        return control;
+    }
+
+    QString text(const char* name) const { return find<QObject>(name)->property("text").toString(); }
+
+    QPoint centreOf(const QWidget* control) const {
+        return control->mapTo(window.get(), control->rect().center());
+    }
+    QWindow* handle() const { return window->windowHandle(); }
+
+    void click(const QWidget* control) { QTest::mouseClick(handle(), Qt::LeftButton, {}, centreOf(control)); }
+    void press(const QWidget* control) { QTest::mousePress(handle(), Qt::LeftButton, {}, centreOf(control)); }
+    void release(const QWidget* control) {
+        QTest::mouseRelease(handle(), Qt::LeftButton, {}, centreOf(control));
+    }
+
+    // Clicks into a field, replaces its text by typing, and presses Return.
+    void type(const char* field, const QString& text, bool confirm = true) {
+        QWidget* edit = find(field);
+        click(edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        if (confirm)
+            QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+private:
+    static constexpr const char* kSchemes[] = {"https", "http", "mailto", "tel"};
+};

@@ -1,0 +1,469 @@
+// Start-up, moving between the pages, the back key, swipes, the turning logo
+// and the press effect, all through the window's own events.
+#include "WindowFixture.h"
+
+#include "MyTEdit.h"
+#include "SwipeRecognizer.h"
+#include "widgets/TBevelEffect.h"
+#include "widgets/TFloatAnimation.h"
+#include "widgets/TImage3D.h"
+#include "widgets/TRectangle.h"
+#include "widgets/TSpeedButton.h"
+#include "widgets/TTabControl.h"
+#include "widgets/TTimer.h"
+
+#include <QTabBar>
+
+#include <QVariantAnimation>
+
+namespace {
+enum Page { StartPage, So2Tab, MustWeightTab, AboutPage };
+
+Page shownPage(const TfrmTarvik& window) {
+    if (window.layMain->isVisible()) {
+        Q_ASSERT(!window.TabControl1->isVisible());
+        return StartPage;
+    }
+    if (window.TabControl1->ActiveTab() == window.TabItem999)
+        return AboutPage;
+    return window.TabControl3->ActiveTab() == window.TabItem31 ? So2Tab : MustWeightTab;
+}
+
+TBevelEffect* bevelOf(QWidget* rectangle) {
+    return rectangle->findChild<TBevelEffect*>(QString(), Qt::FindDirectChildrenOnly);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Page)
+
+// Notes the look of a push rectangle when its link is opened.
+class BevelProbe : public QObject {
+    Q_OBJECT
+public:
+    explicit BevelProbe(TBevelEffect* bevel) : m_bevel(bevel) {}
+    double directionAtClick = 0;
+public slots:
+    void open(const QUrl&) { directionAtClick = m_bevel->direction(); }
+
+private:
+    TBevelEffect* m_bevel;
+};
+
+// Counts the key releases that reach one object.
+class KeyReleaseCounter : public QObject {
+public:
+    explicit KeyReleaseCounter(QObject* target) { target->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease)
+            ++count;
+        return false;
+    }
+};
+
+class TestStartupNavigation : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpState();
+    void everyControlIsFoundByName();
+    void navigation_data();
+    void navigation();
+    void startAlwaysOpensTheSo2Tab();
+    void backKey_data();
+    void backKey();
+    void backKeyThroughTheFocusedField();
+    void gestureDone_data();
+    void gestureDone();
+    void swipes_data();
+    void swipes();
+    void swipeFromAButtonDoesNotClickIt();
+    void touchSwipe();
+    void logoTurnsExactlyWhileTheStartPageShows();
+    void logoTurnsBackwardsThroughTheBounce();
+    void pressEffect();
+    void closingTheWindowEndsTheProgram();
+};
+
+void TestStartupNavigation::startUpState() {
+    WindowFixture f;
+    TfrmTarvik& w = *f.window;
+    QCOMPARE(w.size(), QSize(375, 608));
+    QCOMPARE(w.minimumSize(), w.maximumSize()); // not resizable
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tarvik"));
+    QCOMPARE(w.palette().color(QPalette::Window), QColor(0x22, 0x8B, 0x22));
+    QCOMPARE(shownPage(w), StartPage);
+    QCOMPARE(w.TabControl3->ActiveTab(), w.TabItem31); // although the design stores the other tab
+    QVERIFY(w.FloatAnimation1->Running());
+    QCOMPARE(f.text("Edit1"), QStringLiteral("30"));
+    QCOMPARE(f.text("Text1"), QStringLiteral("5.37 g"));
+    QCOMPARE(f.text("Text3"), QStringLiteral("18.75 mg/l"));
+    QCOMPARE(f.text("edtSugar"), QStringLiteral("20.00"));
+    QCOMPARE(f.text("txtBrix"), QStringLiteral("20.00 °Bx"));
+    QCOMPARE(f.find<TEdit>("Edit1")->height(), 50);
+    QCOMPARE(f.find("SpeedButton9")->property("styleLookup").toString(), QStringLiteral("stoptoolbutton"));
+    QCOMPARE(f.find("SpeedButton15")->property("styleLookup").toString(), QStringLiteral("stoptoolbutton"));
+    QCOMPARE(f.find("SpeedButton7")->property("iconTintColor").value<QColor>(), QColor(Qt::white));
+    QVERIFY(!w.isInCheck() && !w.isInTap() && !w.isInSugarCalc());
+    QVERIFY(f.reports.isEmpty());
+}
+
+void TestStartupNavigation::everyControlIsFoundByName() {
+    WindowFixture f;
+    const char* names[] = {"ScaledLayout1",
+                           "layMain",
+                           "Rectangle17",
+                           "SpeedButton12",
+                           "Label17",
+                           "Rectangle16",
+                           "Rectangle15",
+                           "Text21",
+                           "lblTitle1",
+                           "Viewport3D1",
+                           "Image3D1",
+                           "Label16",
+                           "Label18",
+                           "TabControl1",
+                           "TabItem1",
+                           "Rectangle18",
+                           "Rectangle25",
+                           "btnBack",
+                           "lblTitle2",
+                           "TabControl3",
+                           "TabItem31",
+                           "TabItem32",
+                           "Layout1",
+                           "Label15",
+                           "Edit1",
+                           "Label2",
+                           "SpeedButton9",
+                           "SpeedButton7",
+                           "SpeedButton8",
+                           "Layout7",
+                           "Button4",
+                           "Label26",
+                           "GridPanelLayout1",
+                           "Name",
+                           "dosage",
+                           "Label6",
+                           "Label7",
+                           "Rectangle19",
+                           "Rectangle20",
+                           "Rectangle21",
+                           "Rectangle22",
+                           "Rectangle23",
+                           "Rectangle24",
+                           "Label8",
+                           "Label13",
+                           "Text1",
+                           "Text2",
+                           "Text5",
+                           "Text18",
+                           "Label28",
+                           "Label33",
+                           "Rectangle43",
+                           "ComboBox1",
+                           "edtSugar",
+                           "SpeedButton15",
+                           "SpeedButton13",
+                           "SpeedButton14",
+                           "Layout3",
+                           "GridPanelLayout2",
+                           "Label19",
+                           "Rectangle27",
+                           "Label21",
+                           "Rectangle35",
+                           "Rectangle40",
+                           "Label34",
+                           "Label14",
+                           "Label22",
+                           "Label23",
+                           "Label24",
+                           "Label25",
+                           "Rectangle28",
+                           "Rectangle33",
+                           "txtBrix",
+                           "txtCNM",
+                           "txtKMW",
+                           "txtOE",
+                           "txtBLG",
+                           "txtAlc",
+                           "Label1",
+                           "Button3",
+                           "Label3",
+                           "TabItem999",
+                           "Rectangle26",
+                           "SpeedButton11",
+                           "Label20",
+                           "Rectangle42",
+                           "Image2",
+                           "Label5",
+                           "Layout4",
+                           "Rectangle41",
+                           "Image1",
+                           "Label4",
+                           "Layout5",
+                           "Button2",
+                           "btnCall",
+                           "Path1",
+                           "Button1"};
+    for (const char* name : names)
+        QVERIFY2(f.window->findChild<QWidget*>(QString::fromLatin1(name)), name);
+    for (const char* name : {"Lang1", "ActionList1", "GestureManager1", "tmrUp", "tmrDown", "FloatAnimation1",
+                             "actStart", "actDosageSO2", "actAbout", "actUp", "actClearSugar", "actCall"})
+        QVERIFY2(f.window->findChild<QObject*>(QString::fromLatin1(name)), name);
+    QCOMPARE(f.text("Text21"), QStringLiteral("Start"));
+    QCOMPARE(f.text("Text2"), QStringLiteral("------"));
+    QCOMPARE(f.text("Text5"), QStringLiteral("-------"));
+}
+
+void TestStartupNavigation::navigation_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<Page>("expected");
+    QTest::newRow("Start tile") << QStringList{"Rectangle15"} << So2Tab;
+    QTest::newRow("the word Start") << QStringList{"Text21"} << So2Tab;
+    QTest::newRow("drawer button") << QStringList{"SpeedButton12"} << AboutPage;
+    QTest::newRow("back from the calculator") << QStringList{"Rectangle15", "btnBack"} << StartPage;
+    QTest::newRow("back from the about page") << QStringList{"SpeedButton12", "SpeedButton11"} << StartPage;
+    QTest::newRow("second tab by its header") << QStringList{"Rectangle15", "tab 1"} << MustWeightTab;
+    QTest::newRow("first tab by its header") << QStringList{"Rectangle15", "tab 1", "tab 0"} << So2Tab;
+}
+
+void TestStartupNavigation::navigation() {
+    QFETCH(QStringList, clicks);
+    QFETCH(Page, expected);
+    WindowFixture f;
+    for (const QString& name : clicks) {
+        if (name.startsWith(u"tab ")) {
+            QTabBar* bar = f.window->TabControl3->tabBar();
+            const QPoint at = bar->tabRect(name.mid(4).toInt()).center();
+            QTest::mouseClick(f.handle(), Qt::LeftButton, {}, bar->mapTo(f.window.get(), at));
+        } else {
+            f.click(f.find(name.toLatin1().constData()));
+        }
+    }
+    QCOMPARE(shownPage(*f.window), expected);
+    QCOMPARE(f.window->FloatAnimation1->Running(), expected == StartPage);
+}
+
+void TestStartupNavigation::startAlwaysOpensTheSo2Tab() {
+    WindowFixture f;
+    f.click(f.window->Rectangle15);
+    f.window->TabControl3->setActiveTab(f.window->TabItem32);
+    f.click(f.window->btnBack);
+    f.click(f.window->Rectangle15);
+    QCOMPARE(shownPage(*f.window), So2Tab);
+}
+
+void TestStartupNavigation::backKey_data() {
+    QTest::addColumn<QString>("open"); // the control clicked first, or none
+    QTest::addColumn<bool>("keyboardShown");
+    QTest::addColumn<Page>("expected");
+    QTest::addColumn<bool>("consumed");
+    QTest::newRow("start page: left to the platform") << "" << false << StartPage << false;
+    QTest::newRow("SO2 tab") << "Rectangle15" << false << StartPage << true;
+    QTest::newRow("about page") << "SpeedButton12" << false << StartPage << true;
+    QTest::newRow("on-screen keyboard shown") << "Rectangle15" << true << So2Tab << false;
+    QTest::newRow("about page, keyboard shown") << "SpeedButton12" << true << AboutPage << false;
+}
+
+void TestStartupNavigation::backKey() {
+    QFETCH(QString, open);
+    QFETCH(bool, keyboardShown);
+    QFETCH(Page, expected);
+    QFETCH(bool, consumed);
+    WindowFixture f;
+    setVirtualKeyboardService([keyboardShown] { return keyboardShown; });
+    if (!open.isEmpty())
+        f.click(f.find(open.toLatin1().constData()));
+    // A consumed key never reaches the control it was sent to.
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : f.window.get();
+    KeyReleaseCounter reached(target);
+    QTest::keyRelease(target, Qt::Key_Back);
+    QCOMPARE(shownPage(*f.window), expected);
+    QCOMPARE(reached.count == 0, consumed);
+    QCOMPARE(f.window->FloatAnimation1->Running(), expected == StartPage);
+}
+
+void TestStartupNavigation::backKeyThroughTheFocusedField() {
+    WindowFixture f;
+    f.click(f.window->Rectangle15);
+    f.click(f.window->Edit1);
+    QVERIFY(f.window->Edit1->hasFocus());
+    setVirtualKeyboardService({}); // a platform without the service: never blocks
+    QTest::keyRelease(f.window->Edit1, Qt::Key_Back);
+    QCOMPARE(shownPage(*f.window), StartPage);
+    // Other keys do nothing.
+    f.click(f.window->SpeedButton12);
+    QTest::keyRelease(f.window.get(), Qt::Key_Escape);
+    QCOMPARE(shownPage(*f.window), AboutPage);
+}
+
+void TestStartupNavigation::gestureDone_data() {
+    QTest::addColumn<Page>("from");
+    QTest::addColumn<int>("gesture");
+    QTest::addColumn<Page>("expected");
+    QTest::addColumn<bool>("handled");
+    QTest::newRow("left swipe on SO2") << So2Tab << 1 << MustWeightTab << true;
+    QTest::newRow("left swipe on the last tab") << MustWeightTab << 1 << MustWeightTab << true;
+    QTest::newRow("right swipe on must weight") << MustWeightTab << 2 << So2Tab << true;
+    QTest::newRow("right swipe on the first tab") << So2Tab << 2 << So2Tab << true;
+    QTest::newRow("another gesture") << So2Tab << 3 << So2Tab << false;
+    QTest::newRow("no gesture") << MustWeightTab << 0 << MustWeightTab << false;
+}
+
+void TestStartupNavigation::gestureDone() {
+    QFETCH(Page, from);
+    QFETCH(int, gesture);
+    QFETCH(Page, expected);
+    QFETCH(bool, handled);
+    WindowFixture f;
+    f.click(f.window->Rectangle15);
+    if (from == MustWeightTab)
+        f.window->TabControl3->setActiveTab(f.window->TabItem32);
+    bool marked = false;
+    f.window->GestureDone(f.window->TabControl3, gesture, marked);
+    QCOMPARE(shownPage(*f.window), expected);
+    QCOMPARE(marked, handled);
+}
+
+void TestStartupNavigation::swipes_data() {
+    QTest::addColumn<Page>("from");
+    QTest::addColumn<QPoint>("travel");
+    QTest::addColumn<Page>("expected");
+    QTest::newRow("drag left") << So2Tab << QPoint(-200, 10) << MustWeightTab;
+    QTest::newRow("drag right") << MustWeightTab << QPoint(200, -10) << So2Tab;
+    QTest::newRow("too short") << So2Tab << QPoint(-40, 0) << So2Tab;
+    QTest::newRow("mostly vertical") << So2Tab << QPoint(-80, 100) << So2Tab;
+}
+
+void TestStartupNavigation::swipes() {
+    QFETCH(Page, from);
+    QFETCH(QPoint, travel);
+    QFETCH(Page, expected);
+    WindowFixture f;
+    f.click(f.window->Rectangle15);
+    if (from == MustWeightTab)
+        f.window->TabControl3->setActiveTab(f.window->TabItem32);
+    const QPoint start(260, 420); // over the grid of either tab
+    QTest::mousePress(f.handle(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(f.handle(), start + travel / 2);
+    QTest::mouseMove(f.handle(), start + travel);
+    QTest::mouseRelease(f.handle(), Qt::LeftButton, {}, start + travel);
+    QCOMPARE(shownPage(*f.window), expected);
+}
+
+void TestStartupNavigation::swipeFromAButtonDoesNotClickIt() {
+    WindowFixture f;
+    f.click(f.window->Rectangle15);
+    // From the up button: the field keeps 30, the repeat stops with the release.
+    QPoint start = f.centreOf(f.window->SpeedButton8);
+    QTest::mousePress(f.handle(), Qt::LeftButton, {}, start);
+    QTest::mouseRelease(f.handle(), Qt::LeftButton, {}, start + QPoint(-150, 0));
+    QCOMPARE(shownPage(*f.window), MustWeightTab);
+    QCOMPARE(f.text("Edit1"), QStringLiteral("30"));
+    QVERIFY(!f.window->tmrUp->isActive());
+    // From a scale button of the must-weight tab back: no link is opened.
+    start = f.centreOf(f.window->Rectangle35);
+    QTest::mousePress(f.handle(), Qt::LeftButton, {}, start);
+    QTest::mouseRelease(f.handle(), Qt::LeftButton, {}, start + QPoint(150, 0));
+    QCOMPARE(shownPage(*f.window), So2Tab);
+    QVERIFY(f.urls.opened.isEmpty());
+    QCOMPARE(bevelOf(f.window->Rectangle35)->direction(), 45.0);
+}
+
+void TestStartupNavigation::touchSwipe() {
+    WindowFixture f;
+    f.click(f.window->Rectangle15);
+    QPointingDevice* screen = QTest::createTouchDevice();
+    const QPoint start(300, 400);
+    QTest::touchEvent(f.handle(), screen).press(0, start);
+    QTest::touchEvent(f.handle(), screen).move(0, start + QPoint(-100, 0));
+    QTest::touchEvent(f.handle(), screen).move(0, start + QPoint(-200, 5));
+    QTest::touchEvent(f.handle(), screen).release(0, start + QPoint(-200, 5));
+    QCOMPARE(shownPage(*f.window), MustWeightTab);
+}
+
+void TestStartupNavigation::logoTurnsExactlyWhileTheStartPageShows() {
+    WindowFixture f;
+    TFloatAnimation* turn = f.window->FloatAnimation1;
+    QVERIFY(turn->Running());
+    f.click(f.window->SpeedButton12);
+    QVERIFY(!turn->Running());
+    QCOMPARE(turn->animation()->state(), QAbstractAnimation::Stopped);
+    f.click(f.window->SpeedButton11);
+    QVERIFY(turn->Running());
+    // The delay comes first after each start, then the turning.
+    QCOMPARE(turn->animation()->state(), QAbstractAnimation::Stopped);
+    QTRY_COMPARE_WITH_TIMEOUT(turn->animation()->state(), QAbstractAnimation::Running, 1000);
+    f.click(f.window->Rectangle15);
+    QVERIFY(!turn->Running());
+}
+
+void TestStartupNavigation::logoTurnsBackwardsThroughTheBounce() {
+    WindowFixture f;
+    QVariantAnimation* turn = f.window->FloatAnimation1->animation();
+    QCOMPARE(turn->startValue().toDouble(), 0.0);
+    QCOMPARE(turn->endValue().toDouble(), 360.0);
+    QCOMPARE(turn->duration(), 5000);
+    QCOMPARE(turn->easingCurve().type(), QEasingCurve::InBounce);
+    QCOMPARE(turn->direction(), QAbstractAnimation::Backward);
+    QCOMPARE(turn->loopCount(), -1);
+    // Time runs back from the end: the picture starts near 360 and drops.
+    QTRY_COMPARE_WITH_TIMEOUT(turn->state(), QAbstractAnimation::Running, 1000);
+    QTest::qWait(100);
+    const double early = f.find<TImage3D>("Image3D1")->rotationAngleY();
+    QVERIFY2(early > 300 && early < 360, qPrintable(QString::number(early)));
+    QVERIFY(turn->currentTime() > 4000);
+}
+
+void TestStartupNavigation::pressEffect() {
+    WindowFixture f;
+    TRectangle* start = f.window->Rectangle15;
+    TBevelEffect* bevel = bevelOf(start);
+    QVERIFY(bevel);
+    QCOMPARE(bevel->direction(), 45.0);
+    QTest::mouseMove(f.handle(), QPoint(20, 300));   // Qt drops moves to where the pointer already is
+    QTest::mouseMove(f.handle(), f.centreOf(start)); // over it, no button
+    QCOMPARE(bevel->direction(), -45.0);
+    QTest::mouseMove(f.handle(), QPoint(20, 300));
+    QCOMPARE(bevel->direction(), 45.0);
+
+    f.press(start);
+    QCOMPARE(bevel->direction(), -45.0);
+    f.release(start);
+    QCOMPARE(bevel->direction(), 45.0);
+
+    // The click runs while the pressed look shows; the release restores it.
+    f.click(f.window->Rectangle15); // to the calculator pages
+    f.window->TabControl3->setActiveTab(f.window->TabItem32);
+    TBevelEffect* brix = bevelOf(f.window->Rectangle35);
+    BevelProbe probe(brix);
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &probe, "open");
+    f.click(f.window->Rectangle35);
+    QCOMPARE(probe.directionAtClick, -45.0);
+    QCOMPARE(brix->direction(), 45.0);
+    QTest::mouseMove(f.handle(), QPoint(5, 300));
+    QCOMPARE(brix->direction(), 45.0);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    // Every push rectangle shares the effect.
+    for (TRectangle* rectangle :
+         {f.window->Rectangle19, f.window->Rectangle24, f.window->Rectangle35, f.window->Rectangle40}) {
+        QCOMPARE(bevelOf(rectangle)->direction(), 45.0);
+        QCOMPARE(bevelOf(rectangle)->size(), 10.0);
+    }
+}
+
+// Last, as it ends the event loop it runs.
+void TestStartupNavigation::closingTheWindowEndsTheProgram() {
+    WindowFixture f;
+    QTimer::singleShot(0, f.window.get(), &QWidget::close);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); }); // in case it does not end
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!f.window->isVisible());
+}
+
+QTEST_MAIN(TestStartupNavigation)
+#include "tst_startup_navigation.moc"
