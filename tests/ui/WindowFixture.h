@@ -6,9 +6,17 @@
 // (so that hit testing, focus and propagation are Qt's own).
 #include "ErrorReport.h"
 #include "LocaleIdentifier.h"
+#include "MyTEdit.h"
 #include "Translate.h"
 #include "VirtualKeyboard.h"
 #include "uTarvik.h"
+#include "widgets/TRectangle.h"
+#include "widgets/TSpeedButton.h"
+#include "widgets/TTabControl.h"
+#include "widgets/TTimer.h"
+
+#include <QComboBox>
+#include <QLabel>
 
 #include <QDesktopServices>
 #include <QLocale>
