@@ -9,6 +9,7 @@
 #include "MyTEdit.h"
 #include "Translate.h"
 #include "VirtualKeyboard.h"
+#include "uLang.h"
 #include "uTarvik.h"
 #include "widgets/TRectangle.h"
 #include "widgets/TSpeedButton.h"
@@ -38,13 +39,10 @@ public:
     UrlRecorder urls;
     std::unique_ptr<TfrmTarvik> window;
 
-    // locale: language_REGION, or empty for "no locale information".
-    explicit WindowFixture(const QString& locale = QStringLiteral("en_US")) {
-        if (locale.isEmpty())
-            setLocaleIdentifierSource([] { return std::optional<QString>(); });
-        else
-            setLocaleIdentifierSource([locale] { return std::optional<QString>(locale); });
-        QLocale::setDefault(locale.isEmpty() ? QLocale::c() : QLocale(locale));
+    // locale: language_REGION as the platform gives it, or none at all.
+    explicit WindowFixture(const std::optional<QString>& locale = QStringLiteral("en_US")) {
+        setLocaleIdentifierSource([locale] { return locale; });
+        QLocale::setDefault(locale ? QLocale(*locale) : QLocale::c());
         ClearActiveLanguageTable();
         setErrorReporter([this](const QString& message) { reports << message; });
         for (const char* scheme : kSchemes)

@@ -54,7 +54,7 @@ private slots:
     void resetChangesOnlyTheConverterWhenTheTextIsTheSame();
     void wrongSeparatorReportsAndKeepsEverything();
     void stepWithUnconfirmedEmptyFieldReports();
-    void resettingLeavesTheFocusAndNavigationAlone();
+    void leavingAndComingBackResetsNothing();
 };
 
 void TestMustWeightScreen::startUp() {
@@ -201,7 +201,7 @@ void TestMustWeightScreen::stepWithUnconfirmedEmptyFieldReports() {
     QCOMPARE(f.results(), results("20.00", "18.78", "17.00", "83", "11.16"));
 }
 
-void TestMustWeightScreen::resettingLeavesTheFocusAndNavigationAlone() {
+void TestMustWeightScreen::leavingAndComingBackResetsNothing() {
     MustWeightFixture f;
     f.type("edtSugar", QStringLiteral("30"));
     f.click(f.window->btnBack);
