@@ -44,7 +44,8 @@ const Row kTexts[] = {
     {"TabItem32", "Sugar and alcohol", "Cukier i alkohol"},
     {"edtSugar prompt", "Put value", "uzupełnij"},
     {"ComboBox1 item 0", "Brix Scale (°Bx)", "Skala Brix (°Bx)"},
-    {"ComboBox1 item 1", "Normalizovany mostomer  (°CNM / °NM)", "(Czeski) Normalizowany Moszczomierz (°CNM / °NM)"},
+    {"ComboBox1 item 1", "Normalizovany mostomer  (°CNM / °NM)",
+     "(Czeski) Normalizowany Moszczomierz (°CNM / °NM)"},
     {"ComboBox1 item 2", "Oechsle (°Oe)", "Moszczomierz Oechslego (°Oe)"},
     {"ComboBox1 item 3", "Klosterneuburger Mostwaage (°KMW)", "Moszczomierz Klostenburski (°KMW)"},
     {"ComboBox1 item 4", "Balling (°Blg)", "Moszczomierz Balinga (°Blg)"},
@@ -60,12 +61,14 @@ const Row kTexts[] = {
      "* - obliczenia dla moszczu gronowego w temp. 20°C"},
     {"Label20", "Tarvik - about", "o Tarvik"},
     {"Label5",
-     "This freware program is made for help in basic vinamekers calculation. All calculation are for hobby use. Do "
+     "This freware program is made for help in basic vinamekers calculation. All calculation are for hobby "
+     "use. Do "
      "not use that program if you do not know  the topic.",
      "Darmowy program wykonujący podstawowe obliczenia winiarskie dla hobbystów. Używanie programu wymaga "
      "podstawowej znajomości tematu. Używasz programu na własną odpowiedzialność."},
     {"Label4",
-     "Halvorsk is company that helps winemakers in making wine. In the bigest range of product You can find most "
+     "Halvorsk is company that helps winemakers in making wine. In the bigest range of product You can find "
+     "most "
      "know enological company offer.  In our company You can find all You need for winemaking.",
      "Halvorsk to specjalistyczny sklep dla winiarzy. W bogatej ofercie znjadziesz produkty najlepszych firm "
      "enologicznych. Nasza firma oferuje wszystko co jest potrzebne do produkcji wina."},
@@ -124,17 +127,28 @@ void TestWindowLanguages::everyText() {
 void TestWindowLanguages::localeChoosesTheLanguage_data() {
     QTest::addColumn<QString>("locale"); // "none": the platform tells nothing
     QTest::addColumn<QString>("firstTab");
-    QTest::newRow("pl_PL") << "pl_PL" << "Dawkowanie SO₂";
-    QTest::newRow("po") << "po" << "Dawkowanie SO₂";
-    QTest::newRow("po_XX") << "po_XX" << "Dawkowanie SO₂";
-    QTest::newRow("PL in capitals") << "PL" << "Dosage of SO₂";
-    QTest::newRow("en_US") << "en_US" << "Dosage of SO₂";
-    QTest::newRow("de_DE") << "de_DE" << "Dosage of SO₂";
-    QTest::newRow("fr_FR") << "fr_FR" << "Dosage of SO₂";
-    QTest::newRow("C") << "C" << "Dosage of SO₂";
-    QTest::newRow("one character") << "p" << "Dosage of SO₂";
-    QTest::newRow("empty code") << "" << "Dosage of SO₂";
-    QTest::newRow("no locale information: the stored default") << "none" << "Dawkowanie SO₂";
+    QTest::newRow("pl_PL") << "pl_PL"
+                           << "Dawkowanie SO₂";
+    QTest::newRow("po") << "po"
+                        << "Dawkowanie SO₂";
+    QTest::newRow("po_XX") << "po_XX"
+                           << "Dawkowanie SO₂";
+    QTest::newRow("PL in capitals") << "PL"
+                                    << "Dosage of SO₂";
+    QTest::newRow("en_US") << "en_US"
+                           << "Dosage of SO₂";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "Dosage of SO₂";
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "Dosage of SO₂";
+    QTest::newRow("C") << "C"
+                       << "Dosage of SO₂";
+    QTest::newRow("one character") << "p"
+                                   << "Dosage of SO₂";
+    QTest::newRow("empty code") << ""
+                                << "Dosage of SO₂";
+    QTest::newRow("no locale information: the stored default") << "none"
+                                                               << "Dawkowanie SO₂";
 }
 
 void TestWindowLanguages::localeChoosesTheLanguage() {
@@ -147,8 +161,10 @@ void TestWindowLanguages::localeChoosesTheLanguage() {
 void TestWindowLanguages::linkAndMessageStringsFollowTheLanguage_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("hello");
-    QTest::newRow("pl_PL") << "pl_PL" << "Cześć,";
-    QTest::newRow("en_US") << "en_US" << "Hello,";
+    QTest::newRow("pl_PL") << "pl_PL"
+                           << "Cześć,";
+    QTest::newRow("en_US") << "en_US"
+                           << "Hello,";
 }
 
 void TestWindowLanguages::linkAndMessageStringsFollowTheLanguage() {
@@ -179,7 +195,8 @@ void TestWindowLanguages::textsAreTranslatedOnceFromTheirBaseText() {
     const std::optional<TLanguageTable> polish = f.window->Lang1->GetLangStr(QStringLiteral("pl"));
     f.window->LoadLangFromStrings(&*polish);
     QCOMPARE(f.text("Label14"), QStringLiteral("Normalizowany Moszczomierz"));
-    QCOMPARE(f.window->ComboBox1->itemText(1), QStringLiteral("(Czeski) Normalizowany Moszczomierz (°CNM / °NM)"));
+    QCOMPARE(f.window->ComboBox1->itemText(1),
+             QStringLiteral("(Czeski) Normalizowany Moszczomierz (°CNM / °NM)"));
 }
 
 QTEST_MAIN(TestWindowLanguages)
