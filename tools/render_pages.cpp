@@ -2,6 +2,8 @@
 // the layout: render_pages <folder> [locale, e.g. en_US or pl_PL]
 #include "LocaleIdentifier.h"
 #include "uTarvik.h"
+#include "widgets/TFloatAnimation.h"
+#include "widgets/TImage3D.h"
 #include "widgets/TTabControl.h"
 
 #include <QApplication>
@@ -31,6 +33,9 @@ int main(int argc, char* argv[]) {
             QTextStream(stderr) << "cannot write " << file << "\n";
     };
     save("start");
+    window.FloatAnimation1->setEnabled(false);
+    window.Image3D1->setRotationAngleY(55); // a moment of the turn
+    save("start-turning");
     window.actDosageSO2Execute();
     save("so2");
     window.TabControl3->setActiveTab(window.TabItem32);
