@@ -56,11 +56,3 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
 void TSpeedButton::mouseMoveEvent(QMouseEvent* event) {
     setDown(rect().contains(event->position().toPoint()));
 }
-
-// Not a keyboard control: keys go on to the window.
-void TSpeedButton::keyPressEvent(QKeyEvent* event) {
-    QWidget::keyPressEvent(event);
-}
-void TSpeedButton::keyReleaseEvent(QKeyEvent* event) {
-    QWidget::keyReleaseEvent(event);
-}
