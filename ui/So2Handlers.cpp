@@ -83,19 +83,20 @@ void TfrmTarvik::Edit1Validate(QString& text) {
 }
 
 void TfrmTarvik::actUpExecute() {
-    if (InTap) {
-        InTap = false; // the click that ends a held press: the ticks stepped already
-        return;
-    }
-    Edit1->setText(LocaleFloatToStr(IsInRange(LocaleStrToFloat(Edit1->text()) + kClickStep)));
+    stepTarget(kClickStep);
+}
+void TfrmTarvik::actDownExecute() {
+    stepTarget(-kClickStep);
 }
 
-void TfrmTarvik::actDownExecute() {
+// One step of the target; the click that ends a held press only clears InTap,
+// as the repeat ticks have stepped already.
+void TfrmTarvik::stepTarget(Extended step) {
     if (InTap) {
         InTap = false;
         return;
     }
-    Edit1->setText(LocaleFloatToStr(IsInRange(LocaleStrToFloat(Edit1->text()) - kClickStep)));
+    Edit1->setText(LocaleFloatToStr(IsInRange(LocaleStrToFloat(Edit1->text()) + step)));
 }
 
 void TfrmTarvik::actClearExecute() {
@@ -121,19 +122,21 @@ void TfrmTarvik::SpeedButton13MouseUp() {
 }
 
 void TfrmTarvik::tmrUpTimer() {
-    InTap = true;
-    if (TabControl3->ActiveTab() == TabItem31)
-        Edit1->setText(LocaleFloatToStr(IsInRange(LocaleStrToFloat(Edit1->text()) + kRepeatStep)));
-    if (TabControl3->ActiveTab() == TabItem32)
-        edtSugar->setText(GetSugarAsText(LocaleStrToFloat(edtSugar->text()) + kRepeatStepSugar));
+    repeatStep(+1);
+}
+void TfrmTarvik::tmrDownTimer() {
+    repeatStep(-1);
 }
 
-void TfrmTarvik::tmrDownTimer() {
+// A tick of a held step button steps the field of the tab in view: the SO2
+// target by 10, the must weight by 5.
+void TfrmTarvik::repeatStep(int direction) {
     InTap = true;
     if (TabControl3->ActiveTab() == TabItem31)
-        Edit1->setText(LocaleFloatToStr(IsInRange(LocaleStrToFloat(Edit1->text()) - kRepeatStep)));
+        Edit1->setText(
+            LocaleFloatToStr(IsInRange(LocaleStrToFloat(Edit1->text()) + direction * kRepeatStep)));
     if (TabControl3->ActiveTab() == TabItem32)
-        edtSugar->setText(GetSugarAsText(LocaleStrToFloat(edtSugar->text()) - kRepeatStepSugar));
+        edtSugar->setText(GetSugarAsText(LocaleStrToFloat(edtSugar->text()) + direction * kRepeatStepSugar));
 }
 
 void TfrmTarvik::RoundRect2Click() {

@@ -88,19 +88,19 @@ void TfrmTarvik::ComboBox1Change() {
 }
 
 void TfrmTarvik::actUpSugarExecute() {
-    if (InTap) {
-        InTap = false;
-        return;
-    }
-    edtSugar->setText(GetSugarAsText(LocaleStrToFloat(edtSugar->text()) + kClickStep));
+    stepSugar(kClickStep);
+}
+void TfrmTarvik::actDownSugarExecute() {
+    stepSugar(-kClickStep);
 }
 
-void TfrmTarvik::actDownSugarExecute() {
+// One step of the reading, from the field's text; validation converts it.
+void TfrmTarvik::stepSugar(Extended step) {
     if (InTap) {
-        InTap = false;
+        InTap = false; // the press has auto-repeated
         return;
     }
-    edtSugar->setText(GetSugarAsText(LocaleStrToFloat(edtSugar->text()) - kClickStep));
+    edtSugar->setText(GetSugarAsText(LocaleStrToFloat(edtSugar->text()) + step));
 }
 
 void TfrmTarvik::actClearSugarExecute() {

@@ -105,6 +105,10 @@ public:
     bool isInSugarCalc() const { return InSugarCalc; }
 
 private:
+    void stepTarget(Extended step);
+    void stepSugar(Extended step);
+    void repeatStep(int direction);
+
     void buildStartPage();
     void buildCalculatorPages();
     void buildSo2Tab();

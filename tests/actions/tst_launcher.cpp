@@ -1,18 +1,11 @@
 // The three ways out, as the desktop sees them: the exact bytes handed to the
 // URL opener (intercepted with QDesktopServices::setUrlHandler).
 #include "AddressEscaping.h"
+#include "UrlRecorder.h"
 #include "uAdditional.h"
 
 #include <QDesktopServices>
 #include <QtTest>
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QByteArray> opened;
-public slots:
-    void open(const QUrl& url) { opened << url.toEncoded(); }
-};
 
 class TestLauncher : public QObject {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "LocaleIdentifier.h"
 #include "MyTEdit.h"
 #include "Translate.h"
+#include "UrlRecorder.h"
 #include "VirtualKeyboard.h"
 #include "uLang.h"
 #include "uTarvik.h"
@@ -24,14 +25,6 @@
 #include <QtTest>
 
 #include <memory>
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QByteArray> opened;
-public slots:
-    void open(const QUrl& url) { opened << url.toEncoded(); }
-};
 
 class WindowFixture {
 public:
