@@ -5,6 +5,8 @@
 #include <QSvgRenderer>
 
 QIcon StyleIcon(const QString& styleLookup, const QColor& tint, int size) {
+    if (styleLookup.isEmpty())
+        return {}; // a button that shows a drawing of its own
     QSvgRenderer renderer(QStringLiteral(":/tarvik/icons/%1.svg").arg(styleLookup));
     if (!renderer.isValid())
         return {};
