@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <clocale>
+#include <cstdio>
 
 Q_DECLARE_METATYPE(Extended)
 
@@ -195,7 +196,7 @@ void TestNumberText::independentOfTheGlobalCLocale() {
     const char* locales[] = {"pl_PL.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"};
     const char* installed = nullptr;
     for (const char* locale : locales) {
-        if (std::setlocale(LC_ALL, locale)) {
+        if (std::setlocale(LC_ALL, locale) && *std::localeconv()->decimal_point == ',') {
             installed = locale;
             break;
         }
