@@ -6,7 +6,6 @@
 #include <QtTest>
 
 #include <clocale>
-#include <cstdio>
 
 Q_DECLARE_METATYPE(Extended)
 
