@@ -61,8 +61,8 @@ void TfrmTarvik::connectHandlers() {
     tmrDown = new TTimer(this);
     tmrDown->setObjectName(QStringLiteral("tmrDown"));
     tmrDown->setInterval(250);
-    connect(tmrUp, &QTimer::timeout, this, [this] { RunReportingErrors([this] { tmrUpTimer(); }); });
-    connect(tmrDown, &QTimer::timeout, this, [this] { RunReportingErrors([this] { tmrDownTimer(); }); });
+    connect(tmrUp, &QTimer::timeout, this, [this] { runRepeatTick(tmrUp, &TfrmTarvik::tmrUpTimer); });
+    connect(tmrDown, &QTimer::timeout, this, [this] { runRepeatTick(tmrDown, &TfrmTarvik::tmrDownTimer); });
 
     GestureManager1 = new TSwipeRecognizer(
         TabControl3,
@@ -70,6 +70,19 @@ void TfrmTarvik::connectHandlers() {
 
     connectSo2Handlers();
     connectSugarHandlers();
+}
+
+// A tick that fails (an empty field) ends the repeat before it is reported:
+// the report's modal box takes the pointer, so the button's release would
+// never come and a box would follow every 250 ms.
+void TfrmTarvik::runRepeatTick(TTimer* timer, void (TfrmTarvik::*tick)()) {
+    try {
+        (this->*tick)();
+    } catch (const std::exception& error) {
+        timer->setEnabled(false);
+        InTap = false;
+        ReportError(error);
+    }
 }
 
 QAction* TfrmTarvik::newAction(const char* name, void (TfrmTarvik::*handler)()) {

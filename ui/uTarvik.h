@@ -108,6 +108,7 @@ private:
     void stepTarget(Extended step);
     void stepSugar(Extended step);
     void repeatStep(int direction);
+    void runRepeatTick(TTimer* timer, void (TfrmTarvik::*tick)());
 
     void buildStartPage();
     void buildCalculatorPages();

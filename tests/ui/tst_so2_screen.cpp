@@ -53,6 +53,7 @@ private slots:
     void pressLeaveAndReleaseOutside();
     void stepWithEmptyField_data();
     void stepWithEmptyField();
+    void holdWithEmptyFieldReportsOnce();
     void clear_data();
     void clear();
     void unconfirmedEntryStaysWhileStepButtonsArePressed();
@@ -220,10 +221,20 @@ void TestSo2Screen::stepWithEmptyField() {
     QCOMPARE(f.text("Edit1"), QString());
     QCOMPARE(shownTable(f), tableFor(30));
     QVERIFY(!f.window->isInCheck());
-    // A tick finds the same: reported, nothing changed.
-    f.window->tmrUp->timeout({});
-    QCOMPARE(f.reports.size(), 2);
+}
+
+// Held over an empty field: the first tick reports and ends the repeat, so
+// that no report follows every 250 ms while the first one is open.
+void TestSo2Screen::holdWithEmptyFieldReportsOnce() {
+    So2Fixture f;
+    f.type("Edit1", QString(), false);
+    f.press(f.window->SpeedButton8);
+    QTest::qWait(700);
+    QCOMPARE(f.reports, QStringList{"'' is not a valid floating point value."});
+    QVERIFY(!f.window->tmrUp->isActive());
+    QVERIFY(!f.window->isInTap());
     QCOMPARE(f.text("Edit1"), QString());
+    QCOMPARE(shownTable(f), tableFor(30));
 }
 
 void TestSo2Screen::clear_data() {
