@@ -17,6 +17,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+namespace {
+constexpr quint16 vkHardwareBack = 137; // the platform's hardware back key (Qt::Key_Back)
+} // namespace
+
 void TfrmTarvik::FormCreate() {
     setLanguage();
     InitStrings();
@@ -75,7 +79,6 @@ bool TfrmTarvik::eventFilter(QObject* watched, QEvent* event) {
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     if (keyEvent->isAutoRepeat())
         return false;
-    constexpr quint16 vkHardwareBack = 137;
     quint16 key =
         keyEvent->key() == Qt::Key_Back ? vkHardwareBack : static_cast<quint16>(keyEvent->key() & 0xFFFF);
     const QChar keyChar = keyEvent->text().isEmpty() ? QChar() : keyEvent->text().front();
@@ -87,7 +90,6 @@ bool TfrmTarvik::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmTarvik::FormKeyUp(quint16& key, QChar /*keyChar*/, Qt::KeyboardModifiers /*shift*/) {
-    constexpr quint16 vkHardwareBack = 137;
     if (key != vkHardwareBack)
         return;
     const VirtualKeyboardService keyboard = virtualKeyboardService();

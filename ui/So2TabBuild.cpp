@@ -1,5 +1,6 @@
 #include "uTarvik.h"
 
+#include "CellLayout.h"
 #include "Colors.h"
 #include "ControlStyle.h"
 #include "MyTEdit.h"
@@ -12,18 +13,6 @@
 #include <QVBoxLayout>
 
 using namespace ControlStyle;
-
-namespace {
-// A grid cell whose content keeps the given margins.
-QWidget* cellWith(QWidget* content, const QMargins& margins) {
-    auto* cell = new QWidget;
-    auto* layout = new QVBoxLayout(cell);
-    layout->setContentsMargins(margins);
-    layout->setSpacing(0);
-    layout->addWidget(content);
-    return cell;
-}
-} // namespace
 
 void TfrmTarvik::buildSo2Tab() {
     auto* page = newRectangle(TabItem31, "So2Page", Colors::ForestGreen, false);
@@ -87,9 +76,7 @@ void TfrmTarvik::buildSo2Tab() {
     };
     auto greenCell = [this](const char* name, QWidget* content) {
         TRectangle* cell = newRectangle(nullptr, name, Colors::Green, false);
-        auto* layout = new QVBoxLayout(cell);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(content);
+        fillWith(cell, content);
         return cell;
     };
     GridPanelLayout1->setCell(0, 0, header("Name", "Agent"));
@@ -115,13 +102,8 @@ void TfrmTarvik::buildSo2Tab() {
     };
     for (int row = 1; row <= 6; ++row) {
         const AgentRow& agent = agents[row - 1];
-        TRectangle* button = newPushRectangle(nullptr, agent.buttonName, agent.click);
-        QLabel* name = newLabel(button, agent.labelName, QString::fromUtf8(agent.agent), 11);
-        name->setAlignment(Qt::AlignCenter);
-        name->setWordWrap(true);
-        auto* fill = new QVBoxLayout(button);
-        fill->setContentsMargins(4, 0, 4, 0);
-        fill->addWidget(name);
+        TRectangle* button =
+            newNamedPushRectangle(agent.buttonName, agent.labelName, agent.agent, agent.click);
         *agent.button = button;
         GridPanelLayout1->setCell(row, 0, cellWith(button, QMargins(5, 3, 5, 3)));
     }
@@ -144,7 +126,7 @@ void TfrmTarvik::buildSo2Tab() {
             if (column == 3) {
                 // The cation's name stands small above its figure.
                 content = new QWidget;
-                auto* stack = new QVBoxLayout(content);
+                auto* stack = new QVBoxLayout(content); // caption over figure
                 stack->setContentsMargins(0, 2, 0, 2);
                 stack->setSpacing(0);
                 QLabel* caption = newLabel(content, cationCaptions[row - 1][0],

@@ -79,21 +79,3 @@ void TfrmTarvik::buildStartPage() {
     Label18->setAlignment(Qt::AlignCenter);
     Label18->setGeometry(0, 435, 375, 23);
 }
-
-TRectangle* TfrmTarvik::newPushRectangle(QWidget* parent, const char* name, void (TfrmTarvik::*click)()) {
-    TRectangle* rectangle = newRectangle(parent, name, Colors::YellowGreen, false);
-    rectangle->setCornerRadius(15);
-    rectangle->setCursor(Qt::PointingHandCursor);
-    auto* bevel = new TBevelEffect(rectangle);
-    bevel->setDirection(45);
-    bevel->setSize(10);
-    rectangle->setGraphicsEffect(bevel);
-    rectangle->OnMouseEnter = [this](TRectangle* sender) { Rectangle19MouseEnter(sender); };
-    rectangle->OnMouseLeave = [this](TRectangle* sender) { Rectangle19MouseLeave(sender); };
-    rectangle->pointer().OnMouseDown = [this, rectangle](Qt::MouseButton) {
-        Rectangle35MouseDown(rectangle);
-    };
-    rectangle->pointer().OnMouseUp = [this, rectangle](Qt::MouseButton) { Rectangle35MouseUp(rectangle); };
-    rectangle->pointer().OnClick = [this, click] { RunReportingErrors([this, click] { (this->*click)(); }); };
-    return rectangle;
-}

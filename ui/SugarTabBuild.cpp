@@ -1,5 +1,6 @@
 #include "uTarvik.h"
 
+#include "CellLayout.h"
 #include "Colors.h"
 #include "ControlStyle.h"
 #include "MyTEdit.h"
@@ -67,8 +68,7 @@ void TfrmTarvik::buildSugarTab() {
     TRectangle* resultHeaderCell = newRectangle(nullptr, "Rectangle27", Colors::Green, false);
     QLabel* resultHeader = newLabel(resultHeaderCell, "Label21", QStringLiteral("Result *"), 11);
     resultHeader->setAlignment(Qt::AlignCenter);
-    (new QVBoxLayout(resultHeaderCell))->addWidget(resultHeader);
-    resultHeaderCell->layout()->setContentsMargins(0, 0, 0, 0);
+    fillWith(resultHeaderCell, resultHeader);
     GridPanelLayout2->setCell(0, 1, resultHeaderCell);
 
     struct ScaleRow {
@@ -97,28 +97,17 @@ void TfrmTarvik::buildSugarTab() {
     };
     for (int row = 1; row <= 6; ++row) {
         const ScaleRow& scale = rows[row - 1];
-        TRectangle* button = newPushRectangle(nullptr, scale.buttonName, scale.click);
-        QLabel* name = newLabel(button, scale.labelName, QString::fromUtf8(scale.label), 11);
-        name->setAlignment(Qt::AlignCenter);
-        name->setWordWrap(true);
-        auto* fill = new QVBoxLayout(button);
-        fill->setContentsMargins(4, 0, 4, 0);
-        fill->addWidget(name);
+        TRectangle* button =
+            newNamedPushRectangle(scale.buttonName, scale.labelName, scale.label, scale.click);
         *scale.button = button;
-        auto* buttonCell = new QWidget;
-        auto* margins = new QVBoxLayout(buttonCell);
-        margins->setContentsMargins(5, 3, 5, 3);
-        margins->addWidget(button);
-        GridPanelLayout2->setCell(row, 0, buttonCell);
+        GridPanelLayout2->setCell(row, 0, cellWith(button, QMargins(5, 3, 5, 3)));
 
         TRectangle* cell = newRectangle(nullptr, scale.cellName, Colors::Green, false);
         QLabel* result = newText(cell, scale.resultName, QString());
         result->setAlignment(Qt::AlignCenter);
         result->setFont(ControlStyle::font(16, Semibold));
         setTextColor(result, Colors::Wheat);
-        auto* resultMargins = new QVBoxLayout(cell);
-        resultMargins->setContentsMargins(5, 5, 5, 5);
-        resultMargins->addWidget(result);
+        fillWith(cell, result, QMargins(5, 5, 5, 5));
         *scale.result = result;
         GridPanelLayout2->setCell(row, 1, cell);
     }

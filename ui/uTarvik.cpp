@@ -21,7 +21,7 @@
 #include <QPalette>
 
 TfrmTarvik::TfrmTarvik(QWidget* parent)
-    : QWidget(parent), FsugarCalc(nullptr), m_translatables(std::make_unique<TTranslatables>()) {
+    : QWidget(parent), m_translatables(std::make_unique<TTranslatables>()) {
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowTitle(QStringLiteral("Tarvik"));
     setFixedSize(375, 608); // phone-sized, not resizable
@@ -85,14 +85,6 @@ void TfrmTarvik::runRepeatTick(TTimer* timer, void (TfrmTarvik::*tick)()) {
     }
 }
 
-QAction* TfrmTarvik::newAction(const char* name, void (TfrmTarvik::*handler)()) {
-    auto* action = new QAction(ActionList1);
-    action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this,
-            [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
-    return action;
-}
-
 void TfrmTarvik::buildActions() {
     ActionList1 = new QObject(this);
     ActionList1->setObjectName(QStringLiteral("ActionList1"));
@@ -114,43 +106,4 @@ void TfrmTarvik::buildActions() {
     actWWW = newAction("actWWW", &TfrmTarvik::actWWWExecute);
     actMail = newAction("actMail", &TfrmTarvik::actMailExecute);
     actCall = newAction("actCall", &TfrmTarvik::actCallExecute);
-}
-
-void TfrmTarvik::translate(QObject* element, const QString& baseText,
-                           std::function<void(const QString&)> show) {
-    m_translatables->add(element, baseText, std::move(show));
-}
-
-QLabel* TfrmTarvik::newLabel(QWidget* parent, const char* name, const QString& baseText, int pixelSize) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(ControlStyle::font(pixelSize));
-    label->setAttribute(Qt::WA_TransparentForMouseEvents); // labels take no pointer input
-    translate(label, baseText, [label](const QString& text) { label->setText(text); });
-    return label;
-}
-
-QLabel* TfrmTarvik::newText(QWidget* parent, const char* name, const QString& text) {
-    auto* shape = new QLabel(text, parent);
-    shape->setObjectName(QString::fromLatin1(name));
-    shape->setTextFormat(Qt::PlainText);
-    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return shape;
-}
-
-TRectangle* TfrmTarvik::newRectangle(QWidget* parent, const char* name, const QColor& fill, bool stroke) {
-    auto* rectangle = new TRectangle(parent);
-    rectangle->setObjectName(QString::fromLatin1(name));
-    rectangle->setFill(fill);
-    rectangle->setStroke(stroke);
-    return rectangle;
-}
-
-TSpeedButton* TfrmTarvik::newSpeedButton(QWidget* parent, const char* name, const QString& style,
-                                         QAction* action) {
-    auto* button = new TSpeedButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setStyleLookup(style);
-    button->setAction(action);
-    return button;
 }

@@ -125,6 +125,8 @@ private:
     QLabel* newText(QWidget* parent, const char* name, const QString& text);
     TRectangle* newRectangle(QWidget* parent, const char* name, const QColor& fill, bool stroke);
     TRectangle* newPushRectangle(QWidget* parent, const char* name, void (TfrmTarvik::*click)());
+    TRectangle* newNamedPushRectangle(const char* name, const char* labelName, const char* baseText,
+                                      void (TfrmTarvik::*click)());
     TSpeedButton* newSpeedButton(QWidget* parent, const char* name, const QString& style, QAction* action);
     void translate(QObject* element, const QString& baseText, std::function<void(const QString&)> show);
 
