@@ -2,8 +2,6 @@
 
 #include "Colors.h"
 #include "ControlStyle.h"
-#include "ErrorReport.h"
-#include "widgets/TBevelEffect.h"
 #include "widgets/TFloatAnimation.h"
 #include "widgets/TImage3D.h"
 #include "widgets/TRectangle.h"

@@ -1,13 +1,9 @@
 #include "uTarvik.h"
 
 #include "Colors.h"
-#include "ControlStyle.h"
 #include "ErrorReport.h"
-#include "MyTEdit.h"
 #include "SwipeRecognizer.h"
 #include "Translatables.h"
-#include "widgets/TRectangle.h"
-#include "widgets/TSpeedButton.h"
 #include "widgets/TTabControl.h"
 #include "widgets/TTimer.h"
 
@@ -16,8 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QPalette>
 
 TfrmTarvik::TfrmTarvik(QWidget* parent)

@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTabBar>
 
 #include <QDesktopServices>
 #include <QLocale>
@@ -74,6 +75,20 @@ public:
     void press(const QWidget* control) { QTest::mousePress(handle(), Qt::LeftButton, {}, centreOf(control)); }
     void release(const QWidget* control) {
         QTest::mouseRelease(handle(), Qt::LeftButton, {}, centreOf(control));
+    }
+
+    // Clicks the header of a calculator tab (0: SO2, 1: must weight).
+    void clickTab(int index) {
+        QTabBar* bar = window->TabControl3->tabBar();
+        QTest::mouseClick(handle(), Qt::LeftButton, {},
+                          bar->mapTo(window.get(), bar->tabRect(index).center()));
+    }
+
+    // From the start page to the calculator pages, on the must-weight tab if asked.
+    void openCalculator(bool mustWeight = false) {
+        click(window->Rectangle15);
+        if (mustWeight)
+            clickTab(1);
     }
 
     // Clicks into a field, replaces its text by typing, and presses Return.

@@ -67,9 +67,7 @@ void TestLinks::linkButtons() {
     if (page == AboutPage) {
         f.click(f.window->SpeedButton12);
     } else {
-        f.click(f.window->Rectangle15);
-        if (page == MustWeightTab)
-            f.window->TabControl3->setActiveTab(f.window->TabItem32);
+        f.openCalculator(page == MustWeightTab);
     }
     f.click(f.find(qPrintable(button)));
     QCOMPARE(f.urls.opened, opened.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{opened});

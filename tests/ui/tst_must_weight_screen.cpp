@@ -9,8 +9,7 @@ enum Scale { BRIX = 0, CNM = 1, OE = 2, KMW = 3, BLG = 4 };
 
 struct MustWeightFixture : WindowFixture {
     explicit MustWeightFixture(const QString& locale = QStringLiteral("en_US")) : WindowFixture(locale) {
-        click(window->Rectangle15);
-        window->TabControl3->setActiveTab(window->TabItem32);
+        openCalculator(true);
     }
 
     QStringList results() const {
@@ -205,8 +204,7 @@ void TestMustWeightScreen::leavingAndComingBackResetsNothing() {
     MustWeightFixture f;
     f.type("edtSugar", QStringLiteral("30"));
     f.click(f.window->btnBack);
-    f.click(f.window->Rectangle15);
-    f.window->TabControl3->setActiveTab(f.window->TabItem32);
+    f.openCalculator(true);
     // Leaving and coming back resets nothing.
     QCOMPARE(f.text("edtSugar"), QStringLiteral("30"));
     QCOMPARE(f.text("txtBrix"), QStringLiteral("30.00 °Bx"));

@@ -28,7 +28,7 @@ QStringList shownTable(const WindowFixture& f) {
 
 struct So2Fixture : WindowFixture {
     explicit So2Fixture(const QString& locale = QStringLiteral("en_US")) : WindowFixture(locale) {
-        click(window->Rectangle15);
+        openCalculator();
     }
     // Puts a target in place the way a user does: type it and press Return.
     void start(const QString& target) {
@@ -278,7 +278,7 @@ void TestSo2Screen::repeatTickStepsOnlyTheActiveTab() {
     QCOMPARE(f.text("Edit1"), QStringLiteral("40"));
     QCOMPARE(f.text("edtSugar"), QStringLiteral("20.00"));
     // On the must-weight tab: edtSugar by 5, Edit1 untouched.
-    f.window->TabControl3->setActiveTab(f.window->TabItem32);
+    f.clickTab(1);
     f.press(f.window->SpeedButton14);
     QTest::qWait(330);
     f.release(f.window->SpeedButton14);

@@ -12,7 +12,6 @@
 #include "widgets/TTabControl.h"
 #include "widgets/TTimer.h"
 
-#include <QTabBar>
 
 #include <QVariantAnimation>
 
@@ -236,9 +235,7 @@ void TestStartupNavigation::navigation() {
     WindowFixture f;
     for (const QString& name : clicks) {
         if (name.startsWith(u"tab ")) {
-            QTabBar* bar = f.window->TabControl3->tabBar();
-            const QPoint at = bar->tabRect(name.mid(4).toInt()).center();
-            QTest::mouseClick(f.handle(), Qt::LeftButton, {}, bar->mapTo(f.window.get(), at));
+            f.clickTab(name.mid(4).toInt());
         } else {
             f.click(f.find(name.toLatin1().constData()));
         }
@@ -249,8 +246,7 @@ void TestStartupNavigation::navigation() {
 
 void TestStartupNavigation::startAlwaysOpensTheSo2Tab() {
     WindowFixture f;
-    f.click(f.window->Rectangle15);
-    f.window->TabControl3->setActiveTab(f.window->TabItem32);
+    f.openCalculator(true);
     f.click(f.window->btnBack);
     f.click(f.window->Rectangle15);
     QCOMPARE(shownPage(*f.window), So2Tab);
@@ -319,9 +315,7 @@ void TestStartupNavigation::gestureDone() {
     QFETCH(Page, expected);
     QFETCH(bool, handled);
     WindowFixture f;
-    f.click(f.window->Rectangle15);
-    if (from == MustWeightTab)
-        f.window->TabControl3->setActiveTab(f.window->TabItem32);
+    f.openCalculator(from == MustWeightTab);
     bool marked = false;
     f.window->GestureDone(f.window->TabControl3, gesture, marked);
     QCOMPARE(shownPage(*f.window), expected);
@@ -343,9 +337,7 @@ void TestStartupNavigation::swipes() {
     QFETCH(QPoint, travel);
     QFETCH(Page, expected);
     WindowFixture f;
-    f.click(f.window->Rectangle15);
-    if (from == MustWeightTab)
-        f.window->TabControl3->setActiveTab(f.window->TabItem32);
+    f.openCalculator(from == MustWeightTab);
     const QPoint start(260, 420); // over the grid of either tab
     QTest::mousePress(f.handle(), Qt::LeftButton, {}, start);
     QTest::mouseMove(f.handle(), start + travel / 2);
@@ -436,8 +428,7 @@ void TestStartupNavigation::pressEffect() {
     QCOMPARE(bevel->direction(), 45.0);
 
     // The click runs while the pressed look shows; the release restores it.
-    f.click(f.window->Rectangle15); // to the calculator pages
-    f.window->TabControl3->setActiveTab(f.window->TabItem32);
+    f.openCalculator(true);
     TBevelEffect* brix = bevelOf(f.window->Rectangle35);
     BevelProbe probe(brix);
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &probe, "open");
