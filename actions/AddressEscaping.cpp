@@ -62,18 +62,33 @@ bool keepInAddress(QChar c) {
     return QStringView(u"-_.!~*'();/?:&=+$,@").contains(c);
 }
 
+// Scheme names are ASCII: letters compare without regard to ASCII case only
+// (Unicode folding would take "httpſ" for "https").
+bool isScheme(QStringView scheme, QLatin1StringView name) {
+    if (scheme.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < scheme.size(); ++i) {
+        char16_t c = scheme[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = static_cast<char16_t>(c - u'A' + u'a');
+        if (c != name[i].unicode())
+            return false;
+    }
+    return true;
+}
+
 QString defaultPort(const QString& scheme) {
-    if (scheme.compare(u"http", Qt::CaseInsensitive) == 0)
+    if (isScheme(scheme, QLatin1StringView("http")))
         return QStringLiteral("80");
-    if (scheme.compare(u"https", Qt::CaseInsensitive) == 0)
+    if (isScheme(scheme, QLatin1StringView("https")))
         return QStringLiteral("443");
-    if (scheme.compare(u"ftp", Qt::CaseInsensitive) == 0)
+    if (isScheme(scheme, QLatin1StringView("ftp")))
         return QStringLiteral("21");
     return {};
 }
 
 // Backslashes become slashes from after the scheme's ":" (and a following
-// pair of slashes or backslashes) up to the query or fragment.
+// pair of slashes or backslashes) up to the first "?" or "#" after that point.
 QString slashesForBackslashes(QString text) {
     const qsizetype colon = text.indexOf(u':');
     if (colon < 0)
@@ -83,7 +98,7 @@ QString slashesForBackslashes(QString text) {
         from += 2;
     qsizetype to = text.size();
     for (const QChar stop : {QChar(u'?'), QChar(u'#')}) {
-        const qsizetype at = text.indexOf(stop);
+        const qsizetype at = text.indexOf(stop, from);
         if (at >= 0 && at < to)
             to = at;
     }
@@ -124,11 +139,11 @@ QString EscapeWebAddress(const QString& address) {
     QString host;
     QString port;
     bool ipv6 = false;
-    const qsizetype open = authority.indexOf(u'[');
-    const qsizetype close = authority.indexOf(u']');
-    if (open >= 0 && close > open) {
+    // Only a host written in brackets is an IPv6 host.
+    const qsizetype close = authority.startsWith(u'[') ? authority.indexOf(u']') : -1;
+    if (close > 0) {
         ipv6 = true;
-        host = authority.mid(open + 1, close - open - 1);
+        host = authority.mid(1, close - 1);
         const qsizetype colon = authority.indexOf(u':', close + 1);
         port = colon >= 0 ? authority.mid(colon + 1) : QString();
     } else {

@@ -107,6 +107,18 @@ void TestAddressEscaping::webAddress_data() {
                                          << "http://[2001:db8::1]:8080/a%20b";
     QTest::newRow("IPv6 host, default port") << "https://[::1]:443/"
                                              << "https://[::1]/";
+    QTest::newRow("a bracket inside the host is not IPv6") << "http://x[::1]:80/"
+                                                          << "http://x[::1]:80/";
+    QTest::newRow("IPv6 host, user information before it") << "http://u@[::1]:81/"
+                                                            << "http://[::1]:81/";
+    QTest::newRow("scheme compared in ASCII only: long s") << "httpſ://h.example:443/"
+                                                           << "httpſ://h.example:443/";
+    QTest::newRow("scheme in mixed ASCII case") << "HtTpS://h.example:443/x"
+                                                << "HtTpS://h.example/x";
+    QTest::newRow("? before :// does not end the backslash range") << "a?b://h\\x"
+                                                                   << "a?b://h/x";
+    QTest::newRow("# before :// does not end the backslash range") << "a#b://h\\d\\x?q\\y"
+                                                                   << "a#b://h/d/x?q%5Cy";
     QTest::newRow("backslashes before the query") << "https://shop.example\\dir\\file.html"
                                                   << "https://shop.example/dir/file.html";
     QTest::newRow("backslash in the query") << "https://shop.example/a?q=x\\y"
