@@ -4,6 +4,7 @@
 #include "FlagGuard.h"
 
 #include <QFocusEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QValidator>
 
@@ -30,6 +31,10 @@ private:
 } // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    // QLineEdit keeps 2 px between its frame and the text on either side; the
+    // field gives them to the text, so that its whole prompt shows in the
+    // narrow SO2 box at the field's size.
+    setTextMargins(-2, 0, -2, 0);
     setValidator(new CharacterFilter(this));
     connect(this, &QLineEdit::textEdited, this, [this] { m_userChanged = true; });
 }
@@ -62,7 +67,7 @@ QString TEdit::validated(const QString& text) {
 
 void TEdit::setText(const QString& text) {
     const QString value = filtered(text);
-    if (value == QLineEdit::text())
+    if (value == QLineEdit::text() && !m_userChanged)
         return;
     if (m_validating) {
         QLineEdit::setText(value);
@@ -101,6 +106,14 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
     if (m_userChanged && event->reason() != Qt::PopupFocusReason && !IsReportingError())
         confirmByUser();
     QLineEdit::focusOutEvent(event);
+}
+
+// A page that is left hides the field with it; a spontaneous hide (the window
+// minimised) keeps the focus where it is.
+void TEdit::hideEvent(QHideEvent* event) {
+    QLineEdit::hideEvent(event);
+    if (!event->spontaneous() && hasFocus())
+        clearFocus();
 }
 
 QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {

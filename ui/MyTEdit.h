@@ -14,8 +14,13 @@
 // - at once, inside setText, when the program assigns a text that differs
 //   from the field's, except while a validation of this field is running
 //   (then the text is just taken).
-// Assigning the text the field already holds does nothing. The character
+// Assigning the text the field already holds does nothing while that text is
+// confirmed; an unconfirmed one (typed, not yet validated) is validated, so
+// that what depends on the field follows what it shows. The character
 // filter drops other characters from typed, pasted and assigned text alike.
+// A field that is hidden with the focus (its page left) gives the focus up,
+// which validates an unconfirmed change as any focus loss does; keys typed
+// afterwards never reach it.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -39,6 +44,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:

@@ -51,6 +51,9 @@ private slots:
     void promptShowsWhileEmpty();
     void assignmentValidatesAtOnce();
     void sameTextDoesNothing();
+    void sameUnconfirmedTextIsValidated();
+    void hidingTheFieldGivesUpTheFocus_data();
+    void hidingTheFieldGivesUpTheFocus();
     void handlerDecidesTheText();
     void nestedAssignmentIsNotValidatedAgain();
     void assignmentErrorLeavesTheText();
@@ -107,6 +110,48 @@ void TestEditField::sameTextDoesNothing() {
     field.edit->setText(QStringLiteral("12"));
     field.edit->setText(QStringLiteral("1x2")); // the same once filtered
     QCOMPARE(field.validated, QStringList{"12"});
+}
+
+// The same text, typed and not confirmed: the assignment confirms it, once.
+void TestEditField::sameUnconfirmedTextIsValidated() {
+    FieldFixture field;
+    QTest::keyClicks(field.edit, QStringLiteral("12"));
+    QVERIFY(field.edit->hasUnconfirmedEdit());
+    field.edit->setText(QStringLiteral("12"));
+    QCOMPARE(field.validated, QStringList{"12"});
+    QVERIFY(!field.edit->hasUnconfirmedEdit());
+    field.edit->setText(QStringLiteral("12"));
+    QCOMPARE(field.validated, QStringList{"12"});
+}
+
+void TestEditField::hidingTheFieldGivesUpTheFocus_data() {
+    QTest::addColumn<bool>("parent"); // hidden with its parent, or alone
+    QTest::newRow("the field") << false;
+    QTest::newRow("the page holding it") << true;
+}
+
+// A field hidden with the focus validates an unconfirmed change and takes no
+// keys afterwards; a second hide and show does not validate again.
+void TestEditField::hidingTheFieldGivesUpTheFocus() {
+    QFETCH(bool, parent);
+    FieldFixture field;
+    auto* page = new QWidget;
+    auto* pageEdit = new TEdit(page);
+    pageEdit->OnValidate = field.edit->OnValidate;
+    field.window.layout()->addWidget(page);
+    page->show();
+    TEdit* edit = parent ? pageEdit : field.edit;
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("34"));
+    QWidget* hidden = parent ? page : static_cast<QWidget*>(edit);
+    hidden->hide();
+    QCOMPARE(field.validated, QStringList{"34"});
+    QVERIFY(!edit->hasFocus());
+    QTest::keyClick(field.window.windowHandle(), Qt::Key_7);
+    QCOMPARE(edit->text(), QStringLiteral("34"));
+    hidden->show();
+    hidden->hide();
+    QCOMPARE(field.validated, QStringList{"34"});
 }
 
 void TestEditField::handlerDecidesTheText() {
