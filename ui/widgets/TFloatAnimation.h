@@ -8,8 +8,9 @@
 
 class QVariantAnimation;
 
-// A looping float animation with a delay before each start. Enabling it
-// starts it from the beginning (delay included); disabling stops it.
+// A float animation that runs again and again, with a delay once per start
+// (not between the runs). Enabling it starts it from the beginning, delay
+// first; disabling stops it.
 class TFloatAnimation : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ Enabled WRITE setEnabled)
