@@ -42,8 +42,12 @@ void TfrmTarvik::buildCalculatorPages() {
     TabControl3->setGeometry(0, 50, 375, 558);
     TabControl3->tabBar()->setFont(ControlStyle::font(14));
     TabControl3->setStyleSheet(
-        QStringLiteral("QTabBar::tab { height: 49px; width: 187px; color: %1; background: %2; border: none; }"
-                       "QTabBar::tab:selected { background: %3; border-bottom: 3px solid %4; }")
+        // 49 high in all: the 3 px underline of the chosen tab is part of
+        // it, in the tab's own colour on the other tab.
+        QStringLiteral("QTabBar::tab { height: 46px; width: 187px; color: %1; background: %2; border: none;"
+                       " border-bottom: 3px solid %2; }"
+                       "QTabBar::tab:selected { background: %3; border-bottom: 3px solid %4; }"
+                       "QTabBar::tab:focus { text-decoration: underline; }")
             .arg(Colors::WhiteSmoke.name(), Colors::SeaGreen.name(), Colors::ForestGreen.name(),
                  Colors::YellowGreen.name()));
 

@@ -65,6 +65,7 @@ TRectangle* TfrmTarvik::newPushRectangle(QWidget* parent, const char* name, void
     TRectangle* rectangle = newRectangle(parent, name, Colors::YellowGreen, false);
     rectangle->setCornerRadius(15);
     rectangle->setCursor(Qt::PointingHandCursor);
+    rectangle->setFocusPolicy(Qt::TabFocus); // a mouse press leaves the focus in a field
     auto* bevel = new TBevelEffect(rectangle);
     bevel->setDirection(45);
     bevel->setSize(10);

@@ -68,19 +68,27 @@ void TfrmTarvik::actStartExecute() {
 }
 
 // Key releases go to the focused control (or the window), which may use them
-// up, so the window looks at each one before it is delivered, once.
+// up, so the window looks at each one before it is delivered, once. Escape is
+// the desktop's back key; when it closes a drop-down list its press goes to
+// the list, and its release is not a back key.
 bool TfrmTarvik::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyRelease)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(watched, event);
     auto* receiver = qobject_cast<QWidget*>(watched);
     QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
     if (receiver != first || receiver->window() != this)
-        return false; // another window's, or the same release passed on to a parent
+        return false; // another window's, or the same key passed on to a parent
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     if (keyEvent->isAutoRepeat())
         return false;
-    quint16 key =
-        keyEvent->key() == Qt::Key_Back ? vkHardwareBack : static_cast<quint16>(keyEvent->key() & 0xFFFF);
+    if (event->type() == QEvent::KeyPress) {
+        m_escapePressed = keyEvent->key() == Qt::Key_Escape;
+        return false;
+    }
+    const bool backKey =
+        keyEvent->key() == Qt::Key_Back || (keyEvent->key() == Qt::Key_Escape && m_escapePressed);
+    m_escapePressed = false;
+    quint16 key = backKey ? vkHardwareBack : static_cast<quint16>(keyEvent->key() & 0xFFFF);
     const QChar keyChar = keyEvent->text().isEmpty() ? QChar() : keyEvent->text().front();
     RunReportingErrors([&] { FormKeyUp(key, keyChar, keyEvent->modifiers()); });
     if (key != 0)

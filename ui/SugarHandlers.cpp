@@ -10,7 +10,7 @@
 #include "uTarvikString.h"
 #include "widgets/TSpeedButton.h"
 
-#include <QComboBox>
+#include "widgets/TComboBox.h"
 #include <QLabel>
 
 namespace {

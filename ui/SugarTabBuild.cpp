@@ -4,12 +4,12 @@
 #include "Colors.h"
 #include "ControlStyle.h"
 #include "MyTEdit.h"
+#include "widgets/TComboBox.h"
 #include "widgets/TGridPanel.h"
 #include "widgets/TRectangle.h"
 #include "widgets/TSpeedButton.h"
 #include "widgets/TTabControl.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -25,7 +25,7 @@ void TfrmTarvik::buildSugarTab() {
     TRectangle* page = newRectangle(TabItem32, "Rectangle43", Colors::ForestGreen, false);
     page->setGeometry(0, 0, 375, 509);
 
-    ComboBox1 = new QComboBox(page);
+    ComboBox1 = new TComboBox(page);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(20, 10, 335, 32);
     ComboBox1->setFont(ControlStyle::font(13));

@@ -41,7 +41,7 @@ bool TSwipeRecognizer::eventFilter(QObject* watched, QEvent* event) {
         return false;
     m_tracking = false;
     const int gesture = gestureFor(mouse->globalPosition().toPoint() - m_start);
-    if (gesture == 0)
+    if (gesture == 0 || (PressHeld && PressHeld()))
         return false;
     for (QWidget* control = m_pressed; control; control = control->parentWidget()) {
         if (auto* clickable = dynamic_cast<TClickable*>(control)) {

@@ -21,6 +21,10 @@ public:
     using Handler = std::function<void(QObject* sender, int gestureId, bool& handled)>;
     TSwipeRecognizer(QWidget* target, Handler handler, QObject* parent = nullptr);
 
+    // True while a control holds the current press for itself (a step
+    // button's repeat): its release ends no swipe.
+    std::function<bool()> PressHeld;
+
     // The gesture a pointer travel stands for, or 0 for none.
     static int gestureFor(QPoint travel);
 

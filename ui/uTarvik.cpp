@@ -2,17 +2,23 @@
 
 #include "Colors.h"
 #include "ErrorReport.h"
+#include "MyTEdit.h"
 #include "SwipeRecognizer.h"
 #include "Translatables.h"
+#include "widgets/TFloatAnimation.h"
+#include "widgets/TRectangle.h"
+#include "widgets/TSpeedButton.h"
 #include "widgets/TTabControl.h"
 #include "widgets/TTimer.h"
 
 #include "LanguageTable.h"
 #include "uLang.h"
 
+#include "widgets/TComboBox.h"
 #include <QAction>
 #include <QApplication>
 #include <QPalette>
+#include <QTabBar>
 
 TfrmTarvik::TfrmTarvik(QWidget* parent)
     : QWidget(parent), m_translatables(std::make_unique<TTranslatables>()) {
@@ -38,6 +44,7 @@ TfrmTarvik::TfrmTarvik(QWidget* parent)
     buildSugarTab();
     buildAboutPage();
     connectHandlers();
+    setReadingOrder();
 
     if (const auto defaultTable = Lang1->Loaded())
         LoadLangFromStrings(&*defaultTable);
@@ -46,7 +53,34 @@ TfrmTarvik::TfrmTarvik(QWidget* parent)
     FormCreate();
 }
 
-TfrmTarvik::~TfrmTarvik() = default;
+// Destroying a shown window hides it from QWidget's destructor, after this
+// class's members are gone; a field that has the focus would then validate
+// into them. From here on no handler of the window runs.
+TfrmTarvik::~TfrmTarvik() {
+    QApplication::instance()->removeEventFilter(this);
+    detachHandlers();
+}
+
+void TfrmTarvik::detachHandlers() {
+    tmrUp->stop();
+    tmrDown->stop();
+    FloatAnimation1->setEnabled(false);
+    for (QObject* child : findChildren<QObject*>()) {
+        disconnect(child, nullptr, this, nullptr);
+        if (auto* edit = qobject_cast<TEdit*>(child))
+            edit->OnValidate = {};
+        if (auto* clickable = dynamic_cast<TClickable*>(child))
+            clickable->pointer() = PointerClick();
+        if (auto* button = qobject_cast<TSpeedButton*>(child))
+            button->OnClick = {};
+        if (auto* rectangle = qobject_cast<TRectangle*>(child)) {
+            rectangle->OnMouseEnter = {};
+            rectangle->OnMouseLeave = {};
+        }
+    }
+    delete GestureManager1; // its handler is the window's
+    GestureManager1 = nullptr;
+}
 
 void TfrmTarvik::connectHandlers() {
     tmrUp = new TTimer(this);
@@ -61,22 +95,46 @@ void TfrmTarvik::connectHandlers() {
     GestureManager1 = new TSwipeRecognizer(
         TabControl3,
         [this](QObject* sender, int gesture, bool& handled) { GestureDone(sender, gesture, handled); }, this);
+    // A held step button keeps its press: sliding off it is no swipe.
+    GestureManager1->PressHeld = [this] { return tmrUp->isActive() || tmrDown->isActive(); };
 
     connectSo2Handlers();
     connectSugarHandlers();
 }
 
-// A tick that fails (an empty field) ends the repeat before it is reported:
-// the report's modal box takes the pointer, so the button's release would
-// never come and a box would follow every 250 ms.
+// A tick that fails (an empty field) ends the hold before it is reported: no
+// more ticks, and the press gives no click, which would step and report a
+// second time. The report's modal box takes the pointer, so the button's
+// release may never come.
 void TfrmTarvik::runRepeatTick(TTimer* timer, void (TfrmTarvik::*tick)()) {
     try {
         (this->*tick)();
     } catch (const std::exception& error) {
         timer->setEnabled(false);
         InTap = false;
+        for (TSpeedButton* step : {SpeedButton7, SpeedButton8, SpeedButton13, SpeedButton14}) {
+            step->pointer().cancel();
+            step->setDown(false);
+        }
         ReportError(error);
     }
+}
+
+// Tab and Shift+Tab go through the controls of the page in view as they are
+// read: top to bottom, left to right. Qt skips those of the hidden pages.
+void TfrmTarvik::setReadingOrder() {
+    const QList<QWidget*> startPage = {SpeedButton12, Rectangle15};
+    const QList<QWidget*> header = {btnBack, TabControl3->tabBar()};
+    const QList<QWidget*> so2Tab = {Edit1,       SpeedButton9, SpeedButton7, SpeedButton8,
+                                    Rectangle19, Rectangle20,  Rectangle21,  Rectangle22,
+                                    Rectangle23, Rectangle24,  Button4};
+    const QList<QWidget*> mustWeightTab = {ComboBox1,     edtSugar,    SpeedButton15, SpeedButton13,
+                                           SpeedButton14, Rectangle35, Rectangle36,   Rectangle37,
+                                           Rectangle38,   Rectangle39, Rectangle40,   Button3};
+    const QList<QWidget*> aboutPage = {SpeedButton11, Button2, btnCall, Button1};
+    const QList<QWidget*> order = startPage + header + so2Tab + mustWeightTab + aboutPage;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void TfrmTarvik::buildActions() {

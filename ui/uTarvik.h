@@ -9,7 +9,7 @@
 #include <memory>
 
 class QAction;
-class QComboBox;
+class TComboBox;
 class QLabel;
 class TEdit;
 class TFloatAnimation;
@@ -109,6 +109,7 @@ private:
     void stepSugar(Extended step);
     void repeatStep(int direction);
     void runRepeatTick(TTimer* timer, void (TfrmTarvik::*tick)());
+    void detachHandlers();
 
     void buildStartPage();
     void buildCalculatorPages();
@@ -119,6 +120,7 @@ private:
     void connectHandlers();
     void connectSo2Handlers();
     void connectSugarHandlers();
+    void setReadingOrder();
 
     QAction* newAction(const char* name, void (TfrmTarvik::*handler)());
     QLabel* newLabel(QWidget* parent, const char* name, const QString& baseText, int pixelSize);
@@ -139,6 +141,7 @@ private:
     bool InTap = false;
     bool InSugarCalc = false;
     std::unique_ptr<TSugarCalc> FsugarCalc;
+    bool m_escapePressed = false; // its release is the back key
 
     std::unique_ptr<TTranslatables> m_translatables;
 
@@ -234,7 +237,7 @@ public:
     QLabel* Text18 = nullptr;
 
     // Must-weight tab
-    QComboBox* ComboBox1 = nullptr;
+    TComboBox* ComboBox1 = nullptr;
     TEdit* edtSugar = nullptr;
     TSpeedButton* SpeedButton15 = nullptr;
     TSpeedButton* SpeedButton13 = nullptr;

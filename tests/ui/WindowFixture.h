@@ -12,11 +12,13 @@
 #include "VirtualKeyboard.h"
 #include "uLang.h"
 #include "uTarvik.h"
+#include "widgets/TComboBox.h"
 #include "widgets/TRectangle.h"
 #include "widgets/TSpeedButton.h"
 #include "widgets/TTabControl.h"
 #include "widgets/TTimer.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QTabBar>
@@ -89,6 +91,31 @@ public:
         click(window->Rectangle15);
         if (mustWeight)
             clickTab(1);
+    }
+
+    // A sideways drag over the calculator grids, as a finger or the mouse
+    // makes it: negative travel swipes left.
+    void swipe(int travel) {
+        const QPoint start(260, 420);
+        QTest::mousePress(handle(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(handle(), start + QPoint(travel / 2, 0));
+        QTest::mouseMove(handle(), start + QPoint(travel, 0));
+        QTest::mouseRelease(handle(), Qt::LeftButton, {}, start + QPoint(travel, 0));
+    }
+
+    // Opens the scale list with a click and picks the item with the keys (the
+    // list ignores a release that comes too soon after it opened).
+    void chooseScale(int scale) {
+        QComboBox* combo = window->ComboBox1;
+        click(combo);
+        QAbstractItemView* list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < scale; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(combo->currentIndex(), scale);
     }
 
     // Clicks into a field, replaces its text by typing, and presses Return.

@@ -2,8 +2,6 @@
 // typing, Return, the step and reset buttons; field and all six results.
 #include "WindowFixture.h"
 
-#include <QAbstractItemView>
-
 namespace {
 enum Scale { BRIX = 0, CNM = 1, OE = 2, KMW = 3, BLG = 4 };
 
@@ -15,21 +13,6 @@ struct MustWeightFixture : WindowFixture {
     QStringList results() const {
         return {text("txtBrix"), text("txtCNM"), text("txtKMW"),
                 text("txtOE"),   text("txtBLG"), text("txtAlc")};
-    }
-
-    // Opens the list with a click and picks the item with the keys (the list
-    // ignores a release that comes too soon after it opened).
-    void choose(int scale) {
-        QComboBox* combo = window->ComboBox1;
-        click(combo);
-        QAbstractItemView* list = combo->view();
-        QTRY_VERIFY(list->isVisible());
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < scale; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Return);
-        QTRY_VERIFY(!list->isVisible());
-        QCOMPARE(combo->currentIndex(), scale);
     }
 };
 
@@ -119,7 +102,7 @@ void TestMustWeightScreen::scenarios() {
     MustWeightFixture f;
     for (const QString& step : steps) {
         if (step.startsWith(u"choose "))
-            f.choose(step.mid(7).toInt());
+            f.chooseScale(step.mid(7).toInt());
         else if (step.startsWith(u"type "))
             f.type("edtSugar", step.mid(5));
         else if (step == u"up")
@@ -146,7 +129,7 @@ void TestMustWeightScreen::typedTextInRangeIsKept() {
 
 void TestMustWeightScreen::resetOnKmw() {
     MustWeightFixture f;
-    f.choose(KMW);
+    f.chooseScale(KMW);
     f.type("edtSugar", QStringLiteral("25"));
     f.click(f.window->SpeedButton15);
     QCOMPARE(f.text("edtSugar"), QStringLiteral("17.00"));
@@ -156,20 +139,20 @@ void TestMustWeightScreen::resetOnKmw() {
 
 void TestMustWeightScreen::resetChangesOnlyTheConverterWhenTheTextIsTheSame() {
     MustWeightFixture f;
-    f.choose(CNM); // shows 18.78, re-read as 18.78 °CNM
+    f.chooseScale(CNM); // shows 18.78, re-read as 18.78 °CNM
     QCOMPARE(f.text("edtSugar"), QStringLiteral("18.78"));
     const QStringList before = f.results();
     f.click(f.window->SpeedButton15);
     QCOMPARE(f.text("edtSugar"), QStringLiteral("18.78"));
     QCOMPARE(f.results(), before);
     QCOMPARE(f.window->sugarCalc().Brix(), 20.0L); // the converter holds 20 °Brix
-    f.choose(BRIX);
+    f.chooseScale(BRIX);
     QCOMPARE(f.text("edtSugar"), QStringLiteral("20.00")); // without the reset: 20.01
 }
 
 void TestMustWeightScreen::wrongSeparatorReportsAndKeepsEverything() {
     MustWeightFixture f;
-    f.choose(CNM);
+    f.chooseScale(CNM);
     const QStringList before = f.results();
     f.type("edtSugar", QStringLiteral("12,5"));
     QCOMPARE(f.reports, QStringList{"'12,5' is not a valid floating point value."});

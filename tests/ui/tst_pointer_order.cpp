@@ -53,6 +53,8 @@ private slots:
     void doubleClickStepsOnTheSecondPress();
     void cancelledPressGivesNoClick();
     void pressingKeepsTheFocusInTheField();
+    void keyboardPressClicks_data();
+    void keyboardPressClicks();
 };
 
 void TestPointerOrder::clickComesBeforeRelease_data() {
@@ -112,7 +114,47 @@ void TestPointerOrder::pressingKeepsTheFocusInTheField() {
     QTest::mouseClick(fixture.button, Qt::LeftButton);
     QVERIFY(fixture.edit->hasFocus());
     QVERIFY(fixture.edit->hasUnconfirmedEdit());
-    QCOMPARE(fixture.button->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(fixture.button->focusPolicy(), Qt::TabFocus); // a Tab stop, never taken by a press
+}
+
+void TestPointerOrder::keyboardPressClicks_data() {
+    QTest::addColumn<bool>("rectangle");
+    QTest::addColumn<int>("key");
+    QTest::newRow("icon button, Space") << false << int(Qt::Key_Space);
+    QTest::newRow("icon button, Return") << false << int(Qt::Key_Return);
+    QTest::newRow("push rectangle, Space") << true << int(Qt::Key_Space);
+    QTest::newRow("push rectangle, Enter") << true << int(Qt::Key_Enter);
+}
+
+// Tab reaches the control; each press of the key clicks once, on its release,
+// with no pointer press or release around it; other keys do nothing.
+void TestPointerOrder::keyboardPressClicks() {
+    QFETCH(bool, rectangle);
+    QFETCH(int, key);
+    ButtonFixture fixture;
+    fixture.rectangle->setFocusPolicy(Qt::TabFocus);
+    fixture.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    fixture.edit->setFocus();
+    QWidget* control = rectangle ? static_cast<QWidget*>(fixture.rectangle) : fixture.button;
+    QTest::keyClick(fixture.edit, Qt::Key_Tab);
+    if (rectangle)
+        QTest::keyClick(fixture.button, Qt::Key_Tab);
+    QVERIFY(control->hasFocus());
+    QTest::keyPress(control, Qt::Key(key));
+    QVERIFY(fixture.events.isEmpty());                                       // the release clicks
+    for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) { // held: the platform repeats
+        QKeyEvent repeated(type, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(control, &repeated);
+    }
+    QVERIFY(fixture.events.isEmpty());
+    QTest::keyRelease(control, Qt::Key(key));
+    QCOMPARE(fixture.events, QStringList{"click"});
+    QTest::keyClick(control, Qt::Key(key));
+    QCOMPARE(fixture.events, (QStringList{"click", "click"}));
+    QTest::keyClick(control, Qt::Key_A);
+    QTest::keyClick(control, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(fixture.events.size(), 2);
 }
 
 QTEST_MAIN(TestPointerOrder)

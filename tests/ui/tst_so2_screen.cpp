@@ -223,18 +223,30 @@ void TestSo2Screen::stepWithEmptyField() {
     QVERIFY(!f.window->isInCheck());
 }
 
-// Held over an empty field: the first tick reports and ends the repeat, so
-// that no report follows every 250 ms while the first one is open.
+// Held over an empty field: the first tick reports and ends the hold, so that
+// no report follows every 250 ms while the first one is open, and the release
+// does not step (and report) again, whether or not the report takes the
+// pointer. A second hold reports once more; the next click steps as usual.
 void TestSo2Screen::holdWithEmptyFieldReportsOnce() {
     So2Fixture f;
     f.type("Edit1", QString(), false);
-    f.press(f.window->SpeedButton8);
-    QTest::qWait(700);
-    QCOMPARE(f.reports, QStringList{"'' is not a valid floating point value."});
-    QVERIFY(!f.window->tmrUp->isActive());
-    QVERIFY(!f.window->isInTap());
-    QCOMPARE(f.text("Edit1"), QString());
-    QCOMPARE(shownTable(f), tableFor(30));
+    const QString error = QStringLiteral("'' is not a valid floating point value.");
+    for (int hold = 1; hold <= 2; ++hold) {
+        f.press(f.window->SpeedButton8);
+        QTest::qWait(700);
+        QCOMPARE(f.reports.size(), hold);
+        QVERIFY(!f.window->tmrUp->isActive());
+        QVERIFY(!f.window->isInTap());
+        f.release(f.window->SpeedButton8);
+        QCOMPARE(f.reports, QStringList(hold, error));
+        QCOMPARE(f.text("Edit1"), QString());
+        QCOMPARE(shownTable(f), tableFor(30));
+    }
+    f.type("Edit1", QStringLiteral("40"), false);
+    f.click(f.window->SpeedButton8);
+    QCOMPARE(f.text("Edit1"), QStringLiteral("41"));
+    QCOMPARE(shownTable(f), tableFor(41));
+    QCOMPARE(f.reports.size(), 2);
 }
 
 void TestSo2Screen::clear_data() {

@@ -12,7 +12,7 @@
 #include "widgets/TTabControl.h"
 #include "widgets/TTimer.h"
 
-
+#include <QElapsedTimer>
 #include <QVariantAnimation>
 
 namespace {
@@ -78,9 +78,13 @@ private slots:
     void swipes_data();
     void swipes();
     void swipeFromAButtonDoesNotClickIt();
+    void heldStepButtonIsNoSwipe_data();
+    void heldStepButtonIsNoSwipe();
     void touchSwipe();
     void logoTurnsExactlyWhileTheStartPageShows();
     void logoTurnsBackwardsThroughTheBounce();
+    void logoTurnsAgainAndAgain();
+    void logoKeepsTurningOnTheStartPage();
     void pressEffect();
     void closingTheWindowEndsTheProgram();
 };
@@ -292,7 +296,7 @@ void TestStartupNavigation::backKeyThroughTheFocusedField() {
     QCOMPARE(shownPage(*f.window), StartPage);
     // Other keys do nothing.
     f.click(f.window->SpeedButton12);
-    QTest::keyRelease(f.window.get(), Qt::Key_Escape);
+    QTest::keyRelease(f.window.get(), Qt::Key_Menu);
     QCOMPARE(shownPage(*f.window), AboutPage);
 }
 
@@ -349,13 +353,13 @@ void TestStartupNavigation::swipes() {
 void TestStartupNavigation::swipeFromAButtonDoesNotClickIt() {
     WindowFixture f;
     f.click(f.window->Rectangle15);
-    // From the up button: the field keeps 30, the repeat stops with the release.
-    QPoint start = f.centreOf(f.window->SpeedButton8);
+    // From an agent button: no link is opened, the look comes back.
+    QPoint start = f.centreOf(f.window->Rectangle19);
     QTest::mousePress(f.handle(), Qt::LeftButton, {}, start);
     QTest::mouseRelease(f.handle(), Qt::LeftButton, {}, start + QPoint(-150, 0));
     QCOMPARE(shownPage(*f.window), MustWeightTab);
-    QCOMPARE(f.text("Edit1"), QStringLiteral("30"));
-    QVERIFY(!f.window->tmrUp->isActive());
+    QVERIFY(f.urls.opened.isEmpty());
+    QCOMPARE(bevelOf(f.window->Rectangle19)->direction(), 45.0);
     // From a scale button of the must-weight tab back: no link is opened.
     start = f.centreOf(f.window->Rectangle35);
     QTest::mousePress(f.handle(), Qt::LeftButton, {}, start);
@@ -363,6 +367,50 @@ void TestStartupNavigation::swipeFromAButtonDoesNotClickIt() {
     QCOMPARE(shownPage(*f.window), So2Tab);
     QVERIFY(f.urls.opened.isEmpty());
     QCOMPARE(bevelOf(f.window->Rectangle35)->direction(), 45.0);
+}
+
+void TestStartupNavigation::heldStepButtonIsNoSwipe_data() {
+    QTest::addColumn<bool>("mustWeight");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("SO2 up, repeating") << false << "SpeedButton8" << 600 << "50";
+    QTest::newRow("SO2 down, repeat pending") << false << "SpeedButton7" << 0 << "30";
+    QTest::newRow("must-weight up, repeating") << true << "SpeedButton14" << 600 << "30.00";
+}
+
+// Hold a step button, slide 60 px sideways off it and release: the repeat
+// has stepped, the tab stays, and the release adds nothing. A second hold
+// behaves the same.
+void TestStartupNavigation::heldStepButtonIsNoSwipe() {
+    QFETCH(bool, mustWeight);
+    QFETCH(QString, button);
+    QFETCH(int, holdMs);
+    QFETCH(QString, field);
+    WindowFixture f;
+    f.openCalculator(mustWeight);
+    const char* fieldName = mustWeight ? "edtSugar" : "Edit1";
+    const QString before = f.text(fieldName);
+    const Page page = mustWeight ? MustWeightTab : So2Tab;
+    const QPoint start = f.centreOf(f.find(qPrintable(button)));
+    const QPoint sideways = start + QPoint(mustWeight ? 60 : -60, 0);
+    QTest::mousePress(f.handle(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(f.handle(), sideways);
+    QTest::qWait(holdMs);
+    QTest::mouseRelease(f.handle(), Qt::LeftButton, {}, sideways);
+    QCOMPARE(shownPage(*f.window), page);
+    QCOMPARE(f.text(fieldName), field);
+    QVERIFY(!f.window->tmrUp->isActive() && !f.window->tmrDown->isActive());
+    f.type(fieldName, before);
+    QTest::mousePress(f.handle(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(f.handle(), sideways);
+    QTest::qWait(holdMs);
+    QTest::mouseRelease(f.handle(), Qt::LeftButton, {}, sideways);
+    QCOMPARE(shownPage(*f.window), page);
+    QCOMPARE(f.text(fieldName), field);
+    // The same drag from elsewhere is still a swipe.
+    f.swipe(mustWeight ? 200 : -200);
+    QCOMPARE(shownPage(*f.window), mustWeight ? So2Tab : MustWeightTab);
 }
 
 void TestStartupNavigation::touchSwipe() {
@@ -401,13 +449,79 @@ void TestStartupNavigation::logoTurnsBackwardsThroughTheBounce() {
     QCOMPARE(turn->duration(), 5000);
     QCOMPARE(turn->easingCurve().type(), QEasingCurve::InBounce);
     QCOMPARE(turn->direction(), QAbstractAnimation::Backward);
-    QCOMPARE(turn->loopCount(), -1);
     // Time runs back from the end: the picture starts near 360 and drops.
     QTRY_COMPARE_WITH_TIMEOUT(turn->state(), QAbstractAnimation::Running, 1000);
     QTest::qWait(100);
     const double early = f.find<TImage3D>("Image3D1")->rotationAngleY();
     QVERIFY2(early > 300 && early < 360, qPrintable(QString::number(early)));
     QVERIFY(turn->currentTime() > 4000);
+}
+
+namespace {
+// Angles an animation shows, with the time each came, from its enabling on.
+struct AngleRecorder {
+    QElapsedTimer clock;
+    QList<QPair<qint64, double>> angles;
+    void operator()(double angle) { angles.append({clock.elapsed(), angle}); }
+    // How often a run ended and the next began (the angle jumped back up).
+    int restarts() const {
+        int count = 0;
+        for (qsizetype i = 1; i < angles.size(); ++i)
+            count += angles[i].second - angles[i - 1].second > 180;
+        return count;
+    }
+};
+} // namespace
+
+// The same class with short times: 200 ms runs after a 100 ms delay. It turns
+// run after run, delay once per start, stops when disabled and starts again,
+// delay first, when enabled again.
+void TestStartupNavigation::logoTurnsAgainAndAgain() {
+    AngleRecorder recorder;
+    TFloatAnimation turn({0, 360, 200, 100, QEasingCurve(QEasingCurve::InBounce), true},
+                         [&recorder](double angle) { recorder(angle); });
+    for (int start = 0; start < 2; ++start) {
+        recorder.angles.clear();
+        recorder.clock.start();
+        turn.setEnabled(true);
+        QTest::qWait(1150); // the delay, then five and a half runs
+        QVERIFY(!recorder.angles.isEmpty());
+        QVERIFY2(recorder.angles.first().first >= 90, "the delay comes first");
+        QVERIFY2(recorder.restarts() >= 4, qPrintable(QString::number(recorder.restarts())));
+        QVERIFY(turn.Running());
+        for (const auto& [time, angle] : recorder.angles)
+            QVERIFY(angle >= -1e-9 && angle <= 360 + 1e-9);
+        // Each run goes the whole way round, from 360 down to 0.
+        double lowest = 360;
+        double highest = 0;
+        for (const auto& [time, angle] : recorder.angles) {
+            lowest = qMin(lowest, angle);
+            highest = qMax(highest, angle);
+        }
+        QVERIFY(lowest < 20 && highest > 340);
+
+        turn.setEnabled(false);
+        QVERIFY(!turn.Running());
+        const qsizetype shown = recorder.angles.size();
+        QTest::qWait(300);
+        QCOMPARE(recorder.angles.size(), shown);
+    }
+}
+
+// On the window: the logo still turns long after its first run would have
+// ended, and leaving and coming back restarts it, delay first.
+void TestStartupNavigation::logoKeepsTurningOnTheStartPage() {
+    WindowFixture f;
+    QVariantAnimation* turn = f.window->FloatAnimation1->animation();
+    QTRY_COMPARE_WITH_TIMEOUT(turn->state(), QAbstractAnimation::Running, 1000);
+    turn->setCurrentTime(30);                                   // near the end of the backward run
+    QTRY_VERIFY_WITH_TIMEOUT(turn->currentTime() > 4000, 1000); // the next run began
+    QCOMPARE(turn->state(), QAbstractAnimation::Running);
+    f.click(f.window->Rectangle15);
+    QCOMPARE(turn->state(), QAbstractAnimation::Stopped);
+    f.click(f.window->btnBack);
+    QCOMPARE(turn->state(), QAbstractAnimation::Stopped); // the delay
+    QTRY_COMPARE_WITH_TIMEOUT(turn->state(), QAbstractAnimation::Running, 1000);
 }
 
 void TestStartupNavigation::pressEffect() {

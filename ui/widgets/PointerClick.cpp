@@ -1,5 +1,6 @@
 #include "PointerClick.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -25,4 +26,16 @@ void PointerClick::release(const QMouseEvent& event, const QWidget& control) {
         OnClick();
     if (OnMouseUp)
         OnMouseUp(event.button());
+}
+
+bool PointerClick::isPressKey(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        return event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier;
+    default:
+        return false;
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
@@ -26,6 +27,14 @@ public:
     void press(const QMouseEvent& event);
     void doubleClickPress(const QMouseEvent& event);
     void release(const QMouseEvent& event, const QWidget& control);
+
+    // The keyboard's press (Space, Return, Enter or Select on a control that
+    // has the focus): a click, with no pointer press or release around it.
+    static bool isPressKey(const QKeyEvent& event);
+    void keyClick() {
+        if (OnClick)
+            OnClick();
+    }
 
     // Drops the click of the current press (a swipe that began on the control).
     void cancel() { m_armed = false; }

@@ -1,5 +1,6 @@
 #include "TRectangle.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,6 +27,12 @@ void TRectangle::paintEvent(QPaintEvent* /*event*/) {
     }
     painter.setBrush(m_fill);
     painter.drawRoundedRect(box, m_radius, m_radius);
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), m_radius, m_radius);
+    }
 }
 
 void TRectangle::enterEvent(QEnterEvent* event) {
@@ -48,4 +55,35 @@ void TRectangle::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 void TRectangle::mouseReleaseEvent(QMouseEvent* event) {
     pointer().release(*event, *this);
+}
+
+void TRectangle::keyPressEvent(QKeyEvent* event) {
+    if (!PointerClick::isPressKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        m_keyDown = true;
+}
+
+void TRectangle::keyReleaseEvent(QKeyEvent* event) {
+    if (!PointerClick::isPressKey(*event)) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    if (event->isAutoRepeat() || !m_keyDown)
+        return;
+    m_keyDown = false;
+    pointer().keyClick();
+}
+
+void TRectangle::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TRectangle::focusOutEvent(QFocusEvent* event) {
+    m_keyDown = false;
+    QWidget::focusOutEvent(event);
+    update();
 }

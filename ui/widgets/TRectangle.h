@@ -9,7 +9,8 @@
 
 // A filled rectangle with optional outline (the default: solid black, 1 unit)
 // and rounded corners. As a push rectangle it reports pointer enter, leave,
-// press, click and release in the PointerClick order.
+// press, click and release in the PointerClick order; one that takes the Tab
+// focus shows it with an outline, and Space or Return clicks it.
 class TRectangle : public QWidget, public TClickable {
     Q_OBJECT
 public:
@@ -38,9 +39,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QColor m_fill = Qt::white;
     bool m_stroke = true;
     qreal m_radius = 0;
+    bool m_keyDown = false;
 };

@@ -3,17 +3,19 @@
 #include "StyleIcons.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setIconSize(QSize(28, 28));
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(
         QStringLiteral("QToolButton { border: none; background: transparent; }"
-                       "QToolButton:pressed { background: rgba(255, 255, 255, 60); border-radius: 6px; }"));
+                       "QToolButton:pressed { background: rgba(255, 255, 255, 60); border-radius: 6px; }"
+                       "QToolButton:focus { border: 2px solid white; border-radius: 6px; }"));
     pointer().OnClick = [this] {
         if (OnClick)
             OnClick();
@@ -55,4 +57,24 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void TSpeedButton::mouseMoveEvent(QMouseEvent* event) {
     setDown(rect().contains(event->position().toPoint()));
+}
+
+void TSpeedButton::keyPressEvent(QKeyEvent* event) {
+    if (!PointerClick::isPressKey(*event)) {
+        QToolButton::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        setDown(true);
+}
+
+void TSpeedButton::keyReleaseEvent(QKeyEvent* event) {
+    if (!PointerClick::isPressKey(*event)) {
+        QToolButton::keyReleaseEvent(event);
+        return;
+    }
+    if (event->isAutoRepeat() || !isDown())
+        return;
+    setDown(false);
+    pointer().keyClick();
 }

@@ -9,8 +9,9 @@
 
 class QAction;
 
-// Icon button: shows one of the program's style icons in a tint, runs its
-// action on click (PointerClick order) and never takes the keyboard focus.
+// Icon button: shows one of the program's style icons in a tint and runs its
+// action on click (PointerClick order). A mouse press never takes the focus
+// from a field; Tab reaches it, and Space or Return presses it.
 class TSpeedButton : public QToolButton, public TClickable {
     Q_OBJECT
     Q_PROPERTY(QString styleLookup READ styleLookup WRITE setStyleLookup)
@@ -33,6 +34,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void updateIcon();

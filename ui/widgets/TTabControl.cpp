@@ -1,16 +1,26 @@
 #include "TTabControl.h"
 
 #include <QTabBar>
+#include <QToolButton>
 
 TTabControl::TTabControl(QWidget* parent) : QTabWidget(parent) {
     setDocumentMode(true);
     tabBar()->setExpanding(true);
     tabBar()->setElideMode(Qt::ElideNone);
     tabBar()->setDrawBase(false);
+    // The strip is the one Tab stop (its arrows change the tab): neither the
+    // control, whose focus policy would pass on to the strip, nor the
+    // strip's hidden scroll buttons.
+    setFocusPolicy(Qt::NoFocus);
+    tabBar()->setFocusPolicy(Qt::TabFocus);
+    for (QWidget* scroll : tabBar()->findChildren<QToolButton*>())
+        scroll->setFocusPolicy(Qt::NoFocus);
 }
 
+// A strip that is not shown takes no part in the Tab order either.
 void TTabControl::setTabStripVisible(bool visible) {
     tabBar()->setVisible(visible);
+    tabBar()->setFocusPolicy(visible ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void TTabControl::addTabItem(TTabItem* item) {

@@ -1,0 +1,51 @@
+#include "TComboBox.h"
+
+#include <QAbstractItemView>
+#include <QStylePainter>
+#include <QWheelEvent>
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    setFocusPolicy(Qt::StrongFocus); // Tab and click, not the wheel
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+// The style draws the label 1 px inside the edit field, after the icon if any.
+QString TComboBox::shownText() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const int iconRoom = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width() - 2 - iconRoom);
+}
+
+void TComboBox::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = shownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+// The list is as wide as its widest item, so that none is cut; it is moved
+// sideways as far as needed to stay within the window.
+void TComboBox::showPopup() {
+    QComboBox::showPopup();
+    QWidget* popup = view()->window();
+    const QRect bounds(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    QRect placed = popup->geometry();
+    if (placed.right() > bounds.right())
+        placed.moveRight(bounds.right());
+    if (placed.left() < bounds.left())
+        placed.moveLeft(bounds.left());
+    popup->setGeometry(placed);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QComboBox>
+
+// The scale chooser's drop-down box. The wheel changes the choice only while
+// the box has the keyboard focus (a wheel over the page scrolls nothing and
+// must not convert the reading in passing); the closed box elides a long item
+// with "…" at the end; the opened list stays within the window.
+class TComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TComboBox(QWidget* parent = nullptr);
+
+    void showPopup() override;
+    // The chosen item's text as the closed box shows it.
+    QString shownText() const;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
