@@ -46,8 +46,7 @@ void TfrmTarvik::buildCalculatorPages() {
         // it, in the tab's own colour on the other tab.
         QStringLiteral("QTabBar::tab { height: 46px; width: 187px; color: %1; background: %2; border: none;"
                        " border-bottom: 3px solid %2; }"
-                       "QTabBar::tab:selected { background: %3; border-bottom: 3px solid %4; }"
-                       "QTabBar::tab:focus { text-decoration: underline; }")
+                       "QTabBar::tab:selected { background: %3; border-bottom: 3px solid %4; }")
             .arg(Colors::WhiteSmoke.name(), Colors::SeaGreen.name(), Colors::ForestGreen.name(),
                  Colors::YellowGreen.name()));
 

@@ -136,7 +136,8 @@ void TfrmTarvik::buildSo2Tab() {
                 stack->addWidget(value);
             }
             if (column == 2) {
-                GridPanelLayout1->setCell(row, column, cellWith(content, QMargins(5, 0, 5, 0)));
+                // No side margins: "266.80 ml" needs the whole column.
+                GridPanelLayout1->setCell(row, column, cellWith(content, QMargins()));
             } else {
                 const QString cellName = QStringLiteral("ResultCell%1").arg((row - 1) * 3 + column);
                 GridPanelLayout1->setCell(row, column, greenCell(cellName.toLatin1().constData(), content));

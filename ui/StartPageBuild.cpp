@@ -24,8 +24,7 @@ void TfrmTarvik::buildStartPage() {
         newSpeedButton(Rectangle17, "SpeedButton12", QStringLiteral("drawertoolbutton"), actAbout);
     SpeedButton12->setGeometry(0, 0, 48, 70);
     SpeedButton12->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
-                                                "QToolButton:pressed { background: %1; }"
-                                                "QToolButton:focus { border: 2px solid white; }")
+                                                "QToolButton:pressed { background: %1; }")
                                      .arg(Colors::YellowGreen.name()));
     translate(SpeedButton12, QStringLiteral("actAbout"), [button = SpeedButton12](const QString& text) {
         button->setText(text); // the action's caption; the button shows its icon

@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "ErrorReport.h"
+#include "HiddenPageFocus.h"
 #include "MyTEdit.h"
 #include "SwipeRecognizer.h"
 #include "Translatables.h"
@@ -45,6 +46,9 @@ TfrmTarvik::TfrmTarvik(QWidget* parent)
     buildAboutPage();
     connectHandlers();
     setReadingOrder();
+    auto* pageFocus = new HiddenPageFocus(this);
+    for (QWidget* page : std::initializer_list<QWidget*>{layMain, TabItem1, TabItem999, TabItem31, TabItem32})
+        pageFocus->watch(page);
 
     if (const auto defaultTable = Lang1->Loaded())
         LoadLangFromStrings(&*defaultTable);

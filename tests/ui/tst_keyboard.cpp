@@ -65,6 +65,7 @@ private slots:
     void tabValidatesTheField_data();
     void tabValidatesTheField();
     void spacePressesTheFocusedControl();
+    void keysNeverReachAHiddenPage();
     void escapeIsTheBackKey_data();
     void escapeIsTheBackKey();
     void escapeClosesTheOpenList();
@@ -157,6 +158,28 @@ void TestKeyboard::spacePressesTheFocusedControl() {
     QTest::keyClick(f.handle(), Qt::Key_Tab); // PELLOR
     QTest::keyClick(f.handle(), Qt::Key_Space);
     QCOMPARE(f.urls.opened.size(), 1);
+}
+
+// The up button has the Tab focus when its page is left: Space on the start
+// page then steps nothing, and the button has no focus when the page is back.
+void TestKeyboard::keysNeverReachAHiddenPage() {
+    WindowFixture f;
+    TfrmTarvik& w = *f.window;
+    f.openCalculator();
+    f.click(w.Edit1);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(f.handle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.SpeedButton8);
+    QTest::keyClick(f.handle(), Qt::Key_Escape);
+    QCOMPARE(shownPage(w), StartPage);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(!focused || focused->isVisible());
+    QTest::keyClick(f.handle(), Qt::Key_Space);
+    QTest::keyClick(f.handle(), Qt::Key_Return);
+    f.click(w.Rectangle15);
+    QCOMPARE(f.text("Edit1"), QStringLiteral("30"));
+    QVERIFY(!w.SpeedButton8->hasFocus());
+    QVERIFY(f.urls.opened.isEmpty());
 }
 
 void TestKeyboard::escapeIsTheBackKey_data() {

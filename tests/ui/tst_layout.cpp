@@ -27,6 +27,8 @@ private slots:
     void tabStrip();
     void promptsShowWhole_data();
     void promptsShowWhole();
+    void figuresFitTheirCells_data();
+    void figuresFitTheirCells();
     void closedScaleListElidesALongItem_data();
     void closedScaleListElidesALongItem();
     void openScaleListStaysInTheWindow_data();
@@ -81,6 +83,37 @@ void TestLayout::promptsShowWhole() {
                                 .arg(textWidthOf(*edit))));
     }
     QCOMPARE(f.find("Edit1")->size(), QSize(96, 50));
+}
+
+void TestLayout::figuresFitTheirCells_data() {
+    addLanguages();
+}
+
+// The widest figures, at 400 mg/l and at the top of each must-weight scale,
+// are shown whole.
+void TestLayout::figuresFitTheirCells() {
+    QFETCH(QString, locale);
+    WindowFixture f(locale);
+    f.openCalculator();
+    f.type("Edit1", QStringLiteral("400"));
+    auto fits = [&f](const char* name) {
+        const auto* cell = f.find<QLabel>(name);
+        const int needed = cell->fontMetrics().horizontalAdvance(cell->text());
+        QVERIFY2(needed <= cell->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1: \"%2\" needs %3, has %4")
+                                .arg(QLatin1String(name), cell->text())
+                                .arg(needed)
+                                .arg(cell->contentsRect().width())));
+    };
+    for (int cell = 1; cell <= 18; ++cell)
+        fits(qPrintable(QStringLiteral("Text%1").arg(cell)));
+    f.clickTab(1);
+    for (const int scale : {0, 1, 2, 3}) {
+        f.chooseScale(scale);
+        f.type("edtSugar", QStringLiteral("999"));
+        for (const char* cell : {"txtBrix", "txtCNM", "txtKMW", "txtOE", "txtBLG", "txtAlc"})
+            fits(cell);
+    }
 }
 
 void TestLayout::closedScaleListElidesALongItem_data() {

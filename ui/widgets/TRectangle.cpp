@@ -1,5 +1,7 @@
 #include "TRectangle.h"
 
+#include "FocusOutline.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,12 +29,8 @@ void TRectangle::paintEvent(QPaintEvent* /*event*/) {
     }
     painter.setBrush(m_fill);
     painter.drawRoundedRect(box, m_radius, m_radius);
-    if (hasFocus()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::white, 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), m_radius, m_radius);
-    }
+    if (showsKeyboardFocus(*this))
+        drawFocusOutline(painter, rect(), m_radius);
 }
 
 void TRectangle::enterEvent(QEnterEvent* event) {

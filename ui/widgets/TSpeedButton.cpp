@@ -1,10 +1,12 @@
 #include "TSpeedButton.h"
 
+#include "FocusOutline.h"
 #include "StyleIcons.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::TabFocus);
@@ -14,8 +16,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(
         QStringLiteral("QToolButton { border: none; background: transparent; }"
-                       "QToolButton:pressed { background: rgba(255, 255, 255, 60); border-radius: 6px; }"
-                       "QToolButton:focus { border: 2px solid white; border-radius: 6px; }"));
+                       "QToolButton:pressed { background: rgba(255, 255, 255, 60); border-radius: 6px; }"));
     pointer().OnClick = [this] {
         if (OnClick)
             OnClick();
@@ -57,6 +58,14 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void TSpeedButton::mouseMoveEvent(QMouseEvent* event) {
     setDown(rect().contains(event->position().toPoint()));
+}
+
+void TSpeedButton::paintEvent(QPaintEvent* event) {
+    QToolButton::paintEvent(event);
+    if (showsKeyboardFocus(*this)) {
+        QPainter painter(this);
+        drawFocusOutline(painter, rect(), 6);
+    }
 }
 
 void TSpeedButton::keyPressEvent(QKeyEvent* event) {
