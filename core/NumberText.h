@@ -18,9 +18,19 @@ public:
 
 // Reads optional blanks, an optional sign, digits with at most one decimal
 // separator, an optional exponent (E or e, optional sign, digits) and optional
-// blanks. A lone separator reads as 0. Throws EConvertError with
-// "'<text>' is not a valid floating point value" for anything else.
+// blanks. A lone separator reads as 0. A number beyond the extended range
+// (about 1e4932) reads as the largest extended value of its sign, so that it
+// is larger than any bound; one too small to be told from zero reads as zero
+// of its sign. Throws EConvertError with
+// "'<text>' is not a valid floating point value" for anything else, the text
+// quoted as QuotedText gives it.
 Extended StrToFloat(std::string_view text, std::string_view decimalSeparator);
+
+// How a message quotes a text the user gave: whole up to kQuotedCharacters
+// characters (code points of the UTF-8 text), cut there with "…" otherwise,
+// so that a long paste never makes a message wider than the window.
+constexpr std::size_t kQuotedCharacters = 24;
+std::string QuotedText(std::string_view text);
 
 // Formats with a pattern such as "0.00 g" or "0 °Oe": each '0' of the number
 // part is a digit place, '.' the decimal separator; every other character is

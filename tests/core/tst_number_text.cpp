@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 #include <clocale>
 
 Q_DECLARE_METATYPE(Extended)
@@ -20,6 +22,9 @@ private slots:
     void parse();
     void parseErrors_data();
     void parseErrors();
+    void quotedText_data();
+    void quotedText();
+    void longTextIsQuotedShort();
     void independentOfTheGlobalCLocale();
 };
 
@@ -139,6 +144,24 @@ void TestNumberText::parse_data() {
                                                << "." << 2.5L;
     QTest::newRow("separator then exponent") << "2,e1"
                                              << "," << 20.0L;
+    // Beyond the extended range: larger than any bound, or zero.
+    constexpr Extended largest = std::numeric_limits<Extended>::max();
+    QTest::newRow("5000 digits") << QStringLiteral("1%1").arg(QString(4999, u'0')) << "." << largest;
+    QTest::newRow("32767 nines") << QString(32767, u'9') << "." << largest;
+    QTest::newRow("5000 digits, negative")
+        << QStringLiteral("-1%1").arg(QString(4999, u'0')) << "." << -largest;
+    QTest::newRow("exponent beyond the range") << "1e99999"
+                                               << "." << largest;
+    QTest::newRow("exponent beyond any integer") << "1e99999999999999999999999"
+                                                 << "." << largest;
+    QTest::newRow("small mantissa, large exponent") << "0,0001e5000"
+                                                    << "," << largest;
+    QTest::newRow("5000 decimals before a one")
+        << QStringLiteral("0,%1").arg(QString(5000, u'0')) + u'1' << "," << 0.0L;
+    QTest::newRow("negative exponent beyond the range") << "-1e-99999"
+                                                        << "." << -0.0L;
+    QTest::newRow("large mantissa, small exponent")
+        << QStringLiteral("1%1e-9999").arg(QString(4000, u'0')) << "." << 0.0L;
 }
 
 void TestNumberText::parse() {
@@ -173,8 +196,6 @@ void TestNumberText::parseErrors_data() {
                                   << ".";
     QTest::newRow("letters") << "abc"
                              << ".";
-    QTest::newRow("too large for any value") << "1e99999"
-                                             << ".";
 }
 
 void TestNumberText::parseErrors() {
@@ -186,6 +207,40 @@ void TestNumberText::parseErrors() {
     } catch (const EConvertError& error) {
         QCOMPARE(QString::fromUtf8(error.what()),
                  QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    }
+}
+
+void TestNumberText::quotedText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("short") << "12,5"
+                           << "12,5";
+    QTest::newRow("just fits") << QString(24, u'7') << QString(24, u'7');
+    QTest::newRow("one too many") << QString(25, u'7') << QString(24, u'7') + u'…';
+    QTest::newRow("a long paste") << QString(100000, u'1') << QString(24, u'1') + u'…';
+    QTest::newRow("letters of two bytes count once") << QString(24, u'ł') + u'x' << QString(24, u'ł') + u'…';
+    QTest::newRow("four-byte letters are not split")
+        << QString(13, u'x') + QString::fromUtf8("😀😀😀😀😀😀😀😀😀😀😀😀")
+        << QString(13, u'x') + QString::fromUtf8("😀😀😀😀😀😀😀😀😀😀😀") + u'…';
+}
+
+void TestNumberText::quotedText() {
+    QFETCH(QString, text);
+    QFETCH(QString, quoted);
+    QCOMPARE(QString::fromStdString(QuotedText(text.toStdString())), quoted);
+}
+
+// A long text that is not a number is named in the error by its beginning.
+void TestNumberText::longTextIsQuotedShort() {
+    const std::string text = std::string(5000, '1') + "x";
+    try {
+        StrToFloat(text, ".");
+        QFAIL("no conversion error");
+    } catch (const EConvertError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("'%1…' is not a valid floating point value").arg(QString(24, u'1')));
     }
 }
 

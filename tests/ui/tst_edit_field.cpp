@@ -16,12 +16,14 @@ namespace {
 // A field in a window with one other focusable control; records every
 // validation and lets a test decide what the handler does.
 struct FieldFixture {
-    QWidget window;
-    TEdit* edit = new TEdit;
-    QPushButton* other = new QPushButton(QStringLiteral("other"));
+    // What the handler writes to outlives the window: destroying a shown
+    // window moves the focus, which may validate.
     QStringList validated;
     std::function<void(QString&)> handler;
     QStringList reports;
+    QWidget window;
+    TEdit* edit = new TEdit;
+    QPushButton* other = new QPushButton(QStringLiteral("other"));
 
     FieldFixture() {
         auto* layout = new QVBoxLayout(&window);

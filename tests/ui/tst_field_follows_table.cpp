@@ -29,6 +29,8 @@ private slots:
     void leavingThePageValidates();
     void stepOntoTheUnconfirmedText_data();
     void stepOntoTheUnconfirmedText();
+    void destroyingTheWindowRunsNoHandler_data();
+    void destroyingTheWindowRunsNoHandler();
 };
 
 void TestFieldFollowsTable::leavingThePageValidates_data() {
@@ -161,6 +163,31 @@ void TestFieldFollowsTable::stepOntoTheUnconfirmedText() {
     f.click(f.find(qPrintable(button)));
     QCOMPARE(f.text(fieldName), field); // at a bound: stays there
     QCOMPARE(f.text(qPrintable(cell)), figure);
+}
+
+void TestFieldFollowsTable::destroyingTheWindowRunsNoHandler_data() {
+    QTest::addColumn<const FieldCase*>("field");
+    QTest::newRow("Edit1") << &kSo2;
+    QTest::newRow("edtSugar") << &kMustWeight;
+}
+
+// A shown window destroyed while a field holds an unconfirmed entry (as at
+// the end of the program): its destruction hides the window, the field loses
+// the focus, and no handler of the half-destroyed window may run then.
+void TestFieldFollowsTable::destroyingTheWindowRunsNoHandler() {
+    QFETCH(const FieldCase*, field);
+    QStringList validatedDuringDestruction;
+    WindowFixture f;
+    f.openCalculator(field->mustWeight);
+    f.type(field->field, QString::fromLatin1(field->typed), false);
+    auto* edit = f.find<TEdit>(field->field);
+    QVERIFY(edit->hasFocus() && edit->hasUnconfirmedEdit());
+    edit->OnValidate = [&validatedDuringDestruction](TEdit*, QString& text) {
+        validatedDuringDestruction << text;
+    };
+    f.window.reset();
+    QCOMPARE(validatedDuringDestruction, QStringList());
+    QVERIFY(f.reports.isEmpty());
 }
 
 QTEST_MAIN(TestFieldFollowsTable)
