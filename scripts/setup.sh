@@ -4,7 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+preset=${1:-dev}
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins)
+case $preset in
+asan | fuzz) packages+=(clang libclang-rt-14-dev) ;; # the sanitizers' and libFuzzer's run-time
+esac
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -19,6 +23,5 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-preset=${1:-dev}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"

@@ -416,7 +416,8 @@ void TestStartupNavigation::heldStepButtonIsNoSwipe() {
 void TestStartupNavigation::touchSwipe() {
     WindowFixture f;
     f.click(f.window->Rectangle15);
-    QPointingDevice* screen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice()); // ours to delete
+    QPointingDevice* screen = device.get();
     const QPoint start(300, 400);
     QTest::touchEvent(f.handle(), screen).press(0, start);
     QTest::touchEvent(f.handle(), screen).move(0, start + QPoint(-100, 0));
