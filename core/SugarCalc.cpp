@@ -1,5 +1,7 @@
 #include "uTarvikUnit.h"
 
+#include "MustWeightRules.h"
+
 #include <cmath>
 
 namespace {
@@ -53,7 +55,7 @@ Extended kmwFromGravity(Extended g) {
 } // namespace
 
 TSugarCalc::TSugarCalc() {
-    CalcFromBrix(20);
+    CalcFromBrix(mustweight::kDefaultReading);
 }
 
 void TSugarCalc::CalcFromBrix(Extended aValue) {

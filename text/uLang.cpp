@@ -20,3 +20,12 @@ std::optional<TLanguageTable> TLang::Loaded() const {
         return std::nullopt;
     return GetLangStr(defaultLanguage());
 }
+
+std::optional<QString> chooseLanguageTable(const std::optional<QString>& locale) {
+    if (!locale)
+        return std::nullopt;
+    const QString code = locale->left(2);
+    if (code == u"pl" || code == u"po")
+        return QStringLiteral("pl");
+    return QStringLiteral("en");
+}

@@ -7,6 +7,11 @@
 
 #include <optional>
 
+// The table for a locale identifier (language_REGION): its first two letters
+// decide, "pl" (or "po") Polish and anything else English; with no locale
+// information none is chosen and the stored default stays in force.
+std::optional<QString> chooseLanguageTable(const std::optional<QString>& locale);
+
 // The translation component: holds the built-in language tables by code.
 class TLang : public QObject {
     Q_OBJECT

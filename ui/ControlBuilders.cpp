@@ -67,7 +67,7 @@ TRectangle* TfrmTarvik::newPushRectangle(QWidget* parent, const char* name, void
     rectangle->setCursor(Qt::PointingHandCursor);
     rectangle->setFocusPolicy(Qt::TabFocus); // a mouse press leaves the focus in a field
     auto* bevel = new TBevelEffect(rectangle);
-    bevel->setDirection(45);
+    bevel->setDirection(TBevelEffect::kRestDirection);
     bevel->setSize(10);
     rectangle->setGraphicsEffect(bevel);
     rectangle->OnMouseEnter = [this](TRectangle* sender) { Rectangle19MouseEnter(sender); };

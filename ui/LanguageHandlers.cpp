@@ -7,16 +7,10 @@
 #include "uLang.h"
 
 void TfrmTarvik::setLanguage() {
-    const std::optional<QString> locale = currentLocaleIdentifier();
-    if (!locale)
+    const std::optional<QString> code = chooseLanguageTable(currentLocaleIdentifier());
+    if (!code)
         return; // no locale information: the stored default stays in force
-    const QString code = locale->left(2);
-    QString tableCode = QStringLiteral("en");
-    if (code == u"en")
-        tableCode = QStringLiteral("en");
-    else if (code == u"po" || code == u"pl")
-        tableCode = QStringLiteral("pl");
-    const std::optional<TLanguageTable> table = Lang1->GetLangStr(tableCode);
+    const std::optional<TLanguageTable> table = Lang1->GetLangStr(*code);
     LoadLangFromStrings(table ? &*table : nullptr);
 }
 

@@ -28,7 +28,6 @@ public:
 
     // Characters the field accepts; empty accepts all.
     void setFilterChar(const QString& characters);
-    QString filterChar() const { return m_filter; }
     QString filtered(const QString& text) const;
 
     // The program's assignment (hides QLineEdit::setText, which is not

@@ -87,41 +87,14 @@ void TfrmTarvik::detachHandlers() {
 }
 
 void TfrmTarvik::connectHandlers() {
-    tmrUp = new TTimer(this);
-    tmrUp->setObjectName(QStringLiteral("tmrUp"));
-    tmrUp->setInterval(250);
-    tmrDown = new TTimer(this);
-    tmrDown->setObjectName(QStringLiteral("tmrDown"));
-    tmrDown->setInterval(250);
-    connect(tmrUp, &QTimer::timeout, this, [this] { runRepeatTick(tmrUp, &TfrmTarvik::tmrUpTimer); });
-    connect(tmrDown, &QTimer::timeout, this, [this] { runRepeatTick(tmrDown, &TfrmTarvik::tmrDownTimer); });
-
+    connectStepRepeat();
     GestureManager1 = new TSwipeRecognizer(
         TabControl3,
         [this](QObject* sender, int gesture, bool& handled) { GestureDone(sender, gesture, handled); }, this);
     // A held step button keeps its press: sliding off it is no swipe.
-    GestureManager1->PressHeld = [this] { return tmrUp->isActive() || tmrDown->isActive(); };
-
+    GestureManager1->PressHeld = [this] { return isStepHeld(); };
     connectSo2Handlers();
     connectSugarHandlers();
-}
-
-// A tick that fails (an empty field) ends the hold before it is reported: no
-// more ticks, and the press gives no click, which would step and report a
-// second time. The report's modal box takes the pointer, so the button's
-// release may never come.
-void TfrmTarvik::runRepeatTick(TTimer* timer, void (TfrmTarvik::*tick)()) {
-    try {
-        (this->*tick)();
-    } catch (const std::exception& error) {
-        timer->setEnabled(false);
-        InTap = false;
-        for (TSpeedButton* step : {SpeedButton7, SpeedButton8, SpeedButton13, SpeedButton14}) {
-            step->pointer().cancel();
-            step->setDown(false);
-        }
-        ReportError(error);
-    }
 }
 
 // Tab and Shift+Tab go through the controls of the page in view as they are

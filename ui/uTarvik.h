@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class TComboBox;
@@ -25,6 +27,12 @@ class TTabControl;
 class TTabItem;
 class TTimer;
 class TTranslatables;
+namespace so2 {
+struct Figure;
+}
+namespace mustweight {
+struct Result;
+}
 
 // Tarvik's one window: the start page, the calculator pages (SO2 dosage and
 // must weight) and the about page. Its handlers live in one file per screen.
@@ -107,6 +115,9 @@ public:
 private:
     void stepTarget(Extended step);
     void stepSugar(Extended step);
+    void connectStepRepeat();
+    bool isStepHeld() const;
+    bool clickEndsARepeat();
     void repeatStep(int direction);
     void runRepeatTick(TTimer* timer, void (TfrmTarvik::*tick)());
     void detachHandlers();
@@ -144,6 +155,10 @@ private:
     bool m_escapePressed = false; // its release is the back key
 
     std::unique_ptr<TTranslatables> m_translatables;
+    // The computed cells, with the row each shows, as CalcValues and
+    // calcSugar fill them.
+    std::vector<std::pair<const so2::Figure*, QLabel*>> m_so2Cells;
+    std::vector<std::pair<const mustweight::Result*, QLabel*>> m_resultCells;
 
 public:
     // Components, by their names in the window

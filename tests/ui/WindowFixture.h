@@ -7,6 +7,7 @@
 #include "ErrorReport.h"
 #include "LocaleIdentifier.h"
 #include "MyTEdit.h"
+#include "Services.h"
 #include "Translate.h"
 #include "UrlRecorder.h"
 #include "VirtualKeyboard.h"
@@ -53,10 +54,7 @@ public:
         window.reset();
         for (const char* scheme : kSchemes)
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        setErrorReporter({});
-        setLocaleIdentifierSource({});
-        setVirtualKeyboardService(defaultVirtualKeyboardService());
-        QLocale::setDefault(QLocale::system());
+        resetServices();
     }
 
     template <typename T = QWidget> T* find(const char* name) const {

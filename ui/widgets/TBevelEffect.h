@@ -9,6 +9,10 @@ class TBevelEffect : public QGraphicsEffect {
     Q_PROPERTY(qreal direction READ direction WRITE setDirection)
     Q_PROPERTY(qreal size READ size WRITE setSize)
 public:
+    // The light's direction at rest; a pressed control is lit from the
+    // opposite side.
+    static constexpr qreal kRestDirection = 45;
+
     explicit TBevelEffect(QObject* parent = nullptr);
 
     qreal direction() const { return m_direction; }
@@ -20,6 +24,6 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
-    qreal m_direction = 45;
+    qreal m_direction = kRestDirection;
     qreal m_size = 10;
 };

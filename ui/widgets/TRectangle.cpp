@@ -1,12 +1,21 @@
 #include "TRectangle.h"
 
 #include "FocusOutline.h"
+#include "TBevelEffect.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 TRectangle::TRectangle(QWidget* parent) : QWidget(parent) {}
+
+void TRectangle::showPressedLook(QObject* rectangle, bool pressed) {
+    const qreal direction = pressed ? -TBevelEffect::kRestDirection : TBevelEffect::kRestDirection;
+    for (QObject* child : rectangle->children()) {
+        if (child->metaObject() == &TBevelEffect::staticMetaObject)
+            static_cast<TBevelEffect*>(child)->setDirection(direction);
+    }
+}
 
 void TRectangle::setFill(const QColor& fill) {
     m_fill = fill;

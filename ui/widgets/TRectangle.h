@@ -25,9 +25,12 @@ public:
         m_radius = radius;
         update();
     }
-    qreal cornerRadius() const { return m_radius; }
     // Off: presses go to whatever lies beneath.
     void setHitTest(bool hitTest);
+
+    // The press effect of a push rectangle: every bevel effect among its
+    // direct children is lit as pressed (or at rest again).
+    static void showPressedLook(QObject* rectangle, bool pressed);
 
     std::function<void(TRectangle*)> OnMouseEnter;
     std::function<void(TRectangle*)> OnMouseLeave;

@@ -22,7 +22,6 @@ public:
     // A click runs OnClick when set, else the action.
     std::function<void()> OnClick;
     void setAction(QAction* action) { m_action = action; }
-    QAction* action() const { return m_action; }
 
     QString styleLookup() const { return m_styleLookup; }
     void setStyleLookup(const QString& name);

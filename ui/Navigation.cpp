@@ -1,14 +1,14 @@
-// Start-up, navigation between the pages, the back key, swipes and the
-// press effect of the push rectangles.
+// Start-up, navigation between the pages, the back key (and Escape), swipes
+// and the press-effect handlers of the push rectangles.
 #include "uTarvik.h"
 
 #include "ErrorReport.h"
 #include "LocaleNumbers.h"
+#include "MustWeightRules.h"
 #include "MyTEdit.h"
 #include "SwipeRecognizer.h"
 #include "VirtualKeyboard.h"
 #include "uTarvikString.h"
-#include "widgets/TBevelEffect.h"
 #include "widgets/TFloatAnimation.h"
 #include "widgets/TRectangle.h"
 #include "widgets/TSpeedButton.h"
@@ -31,7 +31,8 @@ void TfrmTarvik::FormCreate() {
     SpeedButton8->setIconTintColor(btnBack->iconTintColor());
     SpeedButton9->setIconTintColor(btnBack->iconTintColor());
     FsugarCalc = std::make_unique<TSugarCalc>();
-    edtSugar->setText(LocaleFormatFloat("0.00", FsugarCalc->Brix()));
+    edtSugar->setText(
+        LocaleFormatFloat(mustweight::kScales[mustweight::BRIX].fieldPattern, FsugarCalc->Brix()));
     CalcValues(IsInRange(LocaleStrToFloat(Edit1->text())));
     InCheck = false;
     InTap = false;
@@ -40,10 +41,6 @@ void TfrmTarvik::FormCreate() {
     TabControl1->hide();
     layMain->show();
     FloatAnimation1->setEnabled(true);
-}
-
-void TfrmTarvik::Rectangle15Click() {
-    actDosageSO2->trigger();
 }
 
 void TfrmTarvik::actDosageSO2Execute() {
@@ -133,27 +130,15 @@ void TfrmTarvik::GestureDone(QObject* /*sender*/, int gestureId, bool& handled) 
     }
 }
 
-namespace {
-// Lights every bevel effect among the rectangle's direct children.
-void setBevelDirection(QObject* rectangle, qreal direction) {
-    for (QObject* child : rectangle->children()) {
-        if (child->metaObject() == &TBevelEffect::staticMetaObject)
-            static_cast<TBevelEffect*>(child)->setDirection(direction);
-    }
-}
-constexpr qreal kRestLight = 45;
-constexpr qreal kPressedLight = -45;
-} // namespace
-
 void TfrmTarvik::Rectangle19MouseEnter(TRectangle* sender) {
-    setBevelDirection(sender, kPressedLight);
+    TRectangle::showPressedLook(sender, true);
 }
 void TfrmTarvik::Rectangle19MouseLeave(TRectangle* sender) {
-    setBevelDirection(sender, kRestLight);
+    TRectangle::showPressedLook(sender, false);
 }
 void TfrmTarvik::Rectangle35MouseDown(TRectangle* sender) {
-    setBevelDirection(sender, kPressedLight);
+    TRectangle::showPressedLook(sender, true);
 }
 void TfrmTarvik::Rectangle35MouseUp(TRectangle* sender) {
-    setBevelDirection(sender, kRestLight);
+    TRectangle::showPressedLook(sender, false);
 }

@@ -4,6 +4,7 @@
 #include "Colors.h"
 #include "ControlStyle.h"
 #include "MyTEdit.h"
+#include "So2Rules.h"
 #include "widgets/TGridPanel.h"
 #include "widgets/TRectangle.h"
 #include "widgets/TSpeedButton.h"
@@ -11,6 +12,8 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 using namespace ControlStyle;
 
@@ -30,7 +33,7 @@ void TfrmTarvik::buildSo2Tab() {
     Edit1 = new TEdit(Layout1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFilterChar(QStringLiteral("0123456789"));
-    Edit1->setText(QStringLiteral("30"));
+    Edit1->setText(QString::fromLatin1(so2::kDefaultTargetText));
     Edit1->setInputMethodHints(Qt::ImhDigitsOnly);
     Edit1->setFont(ControlStyle::font(20));
     Edit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -84,44 +87,42 @@ void TfrmTarvik::buildSo2Tab() {
     GridPanelLayout1->setCell(0, 2, header("Label6", "volume dosage per 100l"));
     GridPanelLayout1->setCell(0, 3, greenCell("CationHeaderCell", header("Label7", "add")));
 
-    struct AgentRow {
-        TRectangle** button;
-        const char* buttonName;
-        const char* labelName;
-        const char* agent;
-        void (TfrmTarvik::*click)();
-    };
-    const AgentRow agents[] = {
-        {&Rectangle19, "Rectangle19", "Label8", "PELLOR Potassium Metabisulfite",
-         &TfrmTarvik::RoundRect2Click},
-        {&Rectangle20, "Rectangle20", "Label9", "FIZZANE", &TfrmTarvik::RoundRect3Click},
-        {&Rectangle21, "Rectangle21", "Label10", "KREMAX M 15%", &TfrmTarvik::RoundRect4Click},
-        {&Rectangle22, "Rectangle22", "Label11", "KREMAX A 15%", &TfrmTarvik::RoundRect6Click},
-        {&Rectangle23, "Rectangle23", "Label12", "DRAVION 40%", &TfrmTarvik::RoundRect7Click},
-        {&Rectangle24, "Rectangle24", "Label13", "LUMEDRA C 63%", &TfrmTarvik::RoundRect5Click},
-    };
-    for (int row = 1; row <= 6; ++row) {
-        const AgentRow& agent = agents[row - 1];
-        TRectangle* button =
-            newNamedPushRectangle(agent.buttonName, agent.labelName, agent.agent, agent.click);
-        *agent.button = button;
-        GridPanelLayout1->setCell(row, 0, cellWith(button, QMargins(5, 3, 5, 3)));
-    }
+    // The window's fields and click handlers for the agents' controls, in the
+    // order of the agents' table.
+    TRectangle* TfrmTarvik::*const buttonFields[] = {&TfrmTarvik::Rectangle19, &TfrmTarvik::Rectangle20,
+                                                     &TfrmTarvik::Rectangle21, &TfrmTarvik::Rectangle22,
+                                                     &TfrmTarvik::Rectangle23, &TfrmTarvik::Rectangle24};
+    void (TfrmTarvik::*const clicks[])() = {&TfrmTarvik::RoundRect2Click, &TfrmTarvik::RoundRect3Click,
+                                            &TfrmTarvik::RoundRect4Click, &TfrmTarvik::RoundRect6Click,
+                                            &TfrmTarvik::RoundRect7Click, &TfrmTarvik::RoundRect5Click};
+    QLabel* TfrmTarvik::*const cellFields[] = {&TfrmTarvik::Text1,  &TfrmTarvik::Text2,  &TfrmTarvik::Text3,
+                                               &TfrmTarvik::Text4,  &TfrmTarvik::Text5,  &TfrmTarvik::Text6,
+                                               &TfrmTarvik::Text7,  &TfrmTarvik::Text8,  &TfrmTarvik::Text9,
+                                               &TfrmTarvik::Text10, &TfrmTarvik::Text11, &TfrmTarvik::Text12,
+                                               &TfrmTarvik::Text13, &TfrmTarvik::Text14, &TfrmTarvik::Text15,
+                                               &TfrmTarvik::Text16, &TfrmTarvik::Text17, &TfrmTarvik::Text18};
+    static_assert(std::size(buttonFields) == so2::kAgents.size() && std::size(clicks) == so2::kAgents.size());
+    static_assert(std::size(cellFields) == 3 * so2::kAgents.size());
 
-    // Result cells, row by row: dose, volume, cation.
-    QLabel** cells[6][3] = {{&Text1, &Text2, &Text3},    {&Text4, &Text5, &Text6},
-                            {&Text7, &Text8, &Text9},    {&Text10, &Text11, &Text12},
-                            {&Text13, &Text14, &Text15}, {&Text16, &Text17, &Text18}};
-    const char* cationCaptions[6][2] = {{"Label28", "potassium"}, {"Label29", "potassium"},
-                                        {"Label30", "potassium"}, {"Label31", "ammonium"},
-                                        {"Label32", "ammonium"},  {"Label33", "ammonium"}};
-    for (int row = 1; row <= 6; ++row) {
-        for (int column = 1; column <= 3; ++column) {
-            const QString name = QStringLiteral("Text%1").arg((row - 1) * 3 + column);
-            QLabel* value = newText(nullptr, name.toLatin1().constData(), QString());
+    int cellIndex = 0;
+    for (int row = 1; row <= static_cast<int>(so2::kAgents.size()); ++row) {
+        const so2::Agent& agent = so2::kAgents[row - 1];
+        TRectangle* button = newNamedPushRectangle(agent.button, agent.label, agent.name, clicks[row - 1]);
+        this->*buttonFields[row - 1] = button;
+        GridPanelLayout1->setCell(row, 0, cellWith(button, QMargins(5, 3, 5, 3)));
+
+        // Dose, volume, cation.
+        int column = 0;
+        for (const so2::Figure* figure : {&agent.dose, &agent.volume, &agent.cation}) {
+            ++column;
+            QLabel* value = newText(nullptr, figure->cell, QString::fromUtf8(figure->fixedText));
             value->setAlignment(Qt::AlignCenter);
             value->setFont(ControlStyle::font(column == 3 ? 11 : 13, Semibold));
-            *cells[row - 1][column - 1] = value;
+            this->*cellFields[cellIndex++] = value;
+            if (figure->compute) {
+                setTextColor(value, Colors::Wheat);
+                m_so2Cells.push_back({figure, value});
+            }
             QWidget* content = value;
             if (column == 3) {
                 // The cation's name stands small above its figure.
@@ -129,8 +130,8 @@ void TfrmTarvik::buildSo2Tab() {
                 auto* stack = new QVBoxLayout(content); // caption over figure
                 stack->setContentsMargins(0, 2, 0, 2);
                 stack->setSpacing(0);
-                QLabel* caption = newLabel(content, cationCaptions[row - 1][0],
-                                           QString::fromUtf8(cationCaptions[row - 1][1]), 10);
+                QLabel* caption =
+                    newLabel(content, agent.cationLabel, QString::fromUtf8(agent.cationName), 10);
                 caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
                 stack->addWidget(caption);
                 stack->addWidget(value);
@@ -139,14 +140,9 @@ void TfrmTarvik::buildSo2Tab() {
                 // No side margins: "266.80 ml" needs the whole column.
                 GridPanelLayout1->setCell(row, column, cellWith(content, QMargins()));
             } else {
-                const QString cellName = QStringLiteral("ResultCell%1").arg((row - 1) * 3 + column);
+                const QString cellName = QStringLiteral("ResultCell%1").arg(cellIndex);
                 GridPanelLayout1->setCell(row, column, greenCell(cellName.toLatin1().constData(), content));
             }
         }
     }
-    for (QLabel* computed : {Text1, Text3, Text4, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
-                             Text14, Text15, Text16, Text17, Text18})
-        setTextColor(computed, Colors::Wheat);
-    Text2->setText(QStringLiteral("------"));
-    Text5->setText(QStringLiteral("-------"));
 }

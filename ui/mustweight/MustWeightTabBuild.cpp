@@ -3,6 +3,7 @@
 #include "CellLayout.h"
 #include "Colors.h"
 #include "ControlStyle.h"
+#include "MustWeightRules.h"
 #include "MyTEdit.h"
 #include "widgets/TComboBox.h"
 #include "widgets/TGridPanel.h"
@@ -13,13 +14,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 using namespace ControlStyle;
-
-namespace {
-// The scale items; their texts are keys of the language tables.
-const char* const kScaleItems[] = {"BRIX", "CNM", "OE", "KMW", "BLG"};
-
-} // namespace
 
 void TfrmTarvik::buildSugarTab() {
     TRectangle* page = newRectangle(TabItem32, "Rectangle43", Colors::ForestGreen, false);
@@ -29,13 +26,13 @@ void TfrmTarvik::buildSugarTab() {
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(20, 10, 335, 32);
     ComboBox1->setFont(ControlStyle::font(13));
-    for (const char* item : kScaleItems) {
+    for (const mustweight::ScaleRule& scale : mustweight::kScales) {
         const int index = ComboBox1->count();
         ComboBox1->addItem(QString());
-        translate(ComboBox1, QString::fromLatin1(item),
+        translate(ComboBox1, QString::fromLatin1(scale.key),
                   [combo = ComboBox1, index](const QString& text) { combo->setItemText(index, text); });
     }
-    ComboBox1->setCurrentIndex(0);
+    ComboBox1->setCurrentIndex(mustweight::kDefaultScale);
 
     edtSugar = new TEdit(page);
     edtSugar->setObjectName(QStringLiteral("edtSugar"));
@@ -71,44 +68,34 @@ void TfrmTarvik::buildSugarTab() {
     fillWith(resultHeaderCell, resultHeader);
     GridPanelLayout2->setCell(0, 1, resultHeaderCell);
 
-    struct ScaleRow {
-        TRectangle** button;
-        const char* buttonName;
-        const char* labelName;
-        const char* label;
-        void (TfrmTarvik::*click)();
-        const char* cellName;
-        QLabel** result;
-        const char* resultName;
-    };
-    const ScaleRow rows[] = {
-        {&Rectangle35, "Rectangle35", "Label34", "Brix Scale", &TfrmTarvik::Rectangle35Click, "Rectangle28",
-         &txtBrix, "txtBrix"},
-        {&Rectangle36, "Rectangle36", "Label14", "Normalizovany mostomer  (°CNM / °NM)",
-         &TfrmTarvik::Rectangle36Click, "Rectangle29", &txtCNM, "txtCNM"},
-        {&Rectangle37, "Rectangle37", "Label22", "Klosterneuburger Mostwaage", &TfrmTarvik::Rectangle37Click,
-         "Rectangle30", &txtKMW, "txtKMW"},
-        {&Rectangle38, "Rectangle38", "Label23", "Oechsle", &TfrmTarvik::Rectangle38Click, "Rectangle31",
-         &txtOE, "txtOE"},
-        {&Rectangle39, "Rectangle39", "Label24", "Balling", &TfrmTarvik::Rectangle39Click, "Rectangle32",
-         &txtBLG, "txtBLG"},
-        {&Rectangle40, "Rectangle40", "Label25", "Potential Alcohol", &TfrmTarvik::Rectangle40Click,
-         "Rectangle33", &txtAlc, "txtAlc"},
-    };
-    for (int row = 1; row <= 6; ++row) {
-        const ScaleRow& scale = rows[row - 1];
-        TRectangle* button =
-            newNamedPushRectangle(scale.buttonName, scale.labelName, scale.label, scale.click);
-        *scale.button = button;
+    // The window's fields and click handlers for the result rows, in the
+    // order of the result table.
+    TRectangle* TfrmTarvik::*const buttonFields[] = {&TfrmTarvik::Rectangle35, &TfrmTarvik::Rectangle36,
+                                                     &TfrmTarvik::Rectangle37, &TfrmTarvik::Rectangle38,
+                                                     &TfrmTarvik::Rectangle39, &TfrmTarvik::Rectangle40};
+    void (TfrmTarvik::*const clicks[])() = {&TfrmTarvik::Rectangle35Click, &TfrmTarvik::Rectangle36Click,
+                                            &TfrmTarvik::Rectangle37Click, &TfrmTarvik::Rectangle38Click,
+                                            &TfrmTarvik::Rectangle39Click, &TfrmTarvik::Rectangle40Click};
+    QLabel* TfrmTarvik::*const cellFields[] = {&TfrmTarvik::txtBrix, &TfrmTarvik::txtCNM,
+                                               &TfrmTarvik::txtKMW,  &TfrmTarvik::txtOE,
+                                               &TfrmTarvik::txtBLG,  &TfrmTarvik::txtAlc};
+    static_assert(std::size(buttonFields) == mustweight::kResults.size());
+    static_assert(std::size(clicks) == mustweight::kResults.size());
+    static_assert(std::size(cellFields) == mustweight::kResults.size());
+    for (int row = 1; row <= static_cast<int>(mustweight::kResults.size()); ++row) {
+        const mustweight::Result& result = mustweight::kResults[row - 1];
+        TRectangle* button = newNamedPushRectangle(result.button, result.label, result.name, clicks[row - 1]);
+        this->*buttonFields[row - 1] = button;
         GridPanelLayout2->setCell(row, 0, cellWith(button, QMargins(5, 3, 5, 3)));
 
-        TRectangle* cell = newRectangle(nullptr, scale.cellName, Colors::Green, false);
-        QLabel* result = newText(cell, scale.resultName, QString());
-        result->setAlignment(Qt::AlignCenter);
-        result->setFont(ControlStyle::font(16, Semibold));
-        setTextColor(result, Colors::Wheat);
-        fillWith(cell, result, QMargins(5, 5, 5, 5));
-        *scale.result = result;
+        TRectangle* cell = newRectangle(nullptr, result.box, Colors::Green, false);
+        QLabel* value = newText(cell, result.cell, QString());
+        value->setAlignment(Qt::AlignCenter);
+        value->setFont(ControlStyle::font(16, Semibold));
+        setTextColor(value, Colors::Wheat);
+        fillWith(cell, value, QMargins(5, 5, 5, 5));
+        this->*cellFields[row - 1] = value;
+        m_resultCells.push_back({&result, value});
         GridPanelLayout2->setCell(row, 1, cell);
     }
 

@@ -77,3 +77,7 @@ void TfrmTarvik::buildStartPage() {
     Label18->setAlignment(Qt::AlignCenter);
     Label18->setGeometry(0, 435, 375, 23);
 }
+
+void TfrmTarvik::Rectangle15Click() {
+    actDosageSO2->trigger();
+}

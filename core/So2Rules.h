@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Extended.h"
+
+#include <array>
+
+// The SO2 dosage calculator's rules: the range of the target, its default and
+// its steps, and the table of agents the screen shows, one row per agent.
+namespace so2 {
+
+// The target of free SO2, in mg/l: whole numbers from 1 to 400, 30 at start.
+constexpr Extended kLowestTarget = 1;
+constexpr Extended kHighestTarget = 400;
+constexpr const char* kDefaultTargetText = "30";
+// A click on a step button steps by 1; a held one by 10 per repeat.
+constexpr Extended kClickStep = 1;
+constexpr Extended kRepeatStep = 10;
+
+// The target kept within the range; what is not a number counts as below it.
+Extended clampTarget(Extended target);
+
+// One figure of a row: its function of the target and its display pattern.
+struct Figure {
+    Extended (*compute)(Extended target) = nullptr; // none: the cell shows `fixedText`
+    const char* pattern = "";
+    const char* cell = ""; // the cell's name in the window
+    const char* fixedText = "";
+};
+
+// One agent: its name (a base text of the language tables), the key of its
+// link, and its dose (g per 100 l), volume (ml per 100 l, liquids only) and
+// the cation it adds (mg/l), with the cation's name.
+struct Agent {
+    const char* name;
+    const char* button; // the push rectangle's name in the window
+    const char* label;  // its label's
+    const char* linkKey;
+    Figure dose;
+    Figure volume;
+    Figure cation;
+    const char* cationName;
+    const char* cationLabel; // the cation name's label in the window
+};
+
+// The six agents in screen order.
+extern const std::array<Agent, 6> kAgents;
+
+} // namespace so2
