@@ -3,19 +3,28 @@
 // library's "%.2Lf" (which rounds some halves the wrong way) measured in the
 // same run. Also reading numbers, against strtold. Prints ratios.
 #include "NumberText.h"
-#include "uTarvikUnit.h"
+#include "So2Rules.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 using Clock = std::chrono::steady_clock;
-Extended (*const kFunctions[])(Extended) = {
-    calcSO2Pellor,  potasiumPellor,       calcSO2Fizzane,       potasiumFizzane, calcSO2KremaxM, calcSO2KremaxMVolume,
-    potasiumKremaxM, calcSO2KremaxA,      calcSO2KremaxAVolume, ammoniumKremaxA, calcSO2Dravion, calcSO2DravionVolume,
-    ammoniumDravion, calcSO2Lumedra,      calcSO2LumedraVolume, ammoniumLumedra};
+// The computed figures of the SO2 table, as the screen shows them.
+std::vector<const so2::Figure*> computedFigures() {
+    std::vector<const so2::Figure*> figures;
+    for (const so2::Agent& agent : so2::kAgents) {
+        for (const so2::Figure* figure : {&agent.dose, &agent.volume, &agent.cation}) {
+            if (figure->compute)
+                figures.push_back(figure);
+        }
+    }
+    return figures;
+}
+const std::vector<const so2::Figure*> kFigures = computedFigures();
 
 template <typename Work> double bestOf(int rounds, Work work) {
     double best = 1e300;
@@ -34,14 +43,15 @@ int main() {
 
     const double exact = bestOf(kRounds, [&] {
         for (int target = 1; target <= 400; ++target)
-            for (auto* function : kFunctions)
-                sink += FormatFloat("0.00 g", function(target), ".").size();
+            for (const so2::Figure* figure : kFigures)
+                sink += FormatFloat(figure->pattern, figure->compute(target), ".").size();
     });
     const double baseline = bestOf(kRounds, [&] {
         char buffer[64];
         for (int target = 1; target <= 400; ++target)
-            for (auto* function : kFunctions)
-                sink += static_cast<std::size_t>(std::snprintf(buffer, sizeof buffer, "%.2Lf g", function(target)));
+            for (const so2::Figure* figure : kFigures)
+                sink += static_cast<std::size_t>(
+                    std::snprintf(buffer, sizeof buffer, "%.2Lf g", figure->compute(target)));
     });
 
     const std::string texts[] = {"30", "21.3", "400", "0.5", "12.75", "150"};

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// One language: rows from a base text (the English text of the design) to the
+// One language: rows from a base text (the English text the window is built with) to the
 // text shown. Stored one row a line, "base=translation", split at the first '='.
 class TLanguageTable {
 public:

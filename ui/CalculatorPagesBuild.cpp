@@ -60,5 +60,5 @@ void TfrmTarvik::buildCalculatorPages() {
     translate(TabItem32, QStringLiteral("Sugar and alcohol"),
               [item = TabItem32](const QString& text) { item->setText(text); });
     TabControl3->addTabItem(TabItem32);
-    TabControl3->setActiveTab(TabItem32); // as designed; FormCreate opens the SO2 tab
+    TabControl3->setActiveTab(TabItem32); // built on the second tab; FormCreate opens the SO2 tab
 }

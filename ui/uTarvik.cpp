@@ -33,7 +33,7 @@ TfrmTarvik::TfrmTarvik(QWidget* parent)
 
     Lang1 = new TLang(this);
 
-    // The 375 x 608 design; the window has exactly that size, so it is shown unscaled.
+    // Laid out for 375 x 608; the window has exactly that size, so it is shown unscaled.
     ScaledLayout1 = new QWidget(this);
     ScaledLayout1->setObjectName(QStringLiteral("ScaledLayout1"));
     ScaledLayout1->setGeometry(0, 0, 375, 608);

@@ -1,3 +1,24 @@
+// Tarvik's one window, TfrmTarvik, and where everything lives.
+//
+// Data flows one way: the text of a field is read as a number with the
+// locale's separator (core/NumberText.h, through ui/LocaleNumbers.h), kept
+// within the calculator's rules and computed (core/So2Rules.h with the agent
+// functions of core/uTarvikUnit.h; core/MustWeightRules.h with TSugarCalc),
+// formatted with each row's pattern (core/NumberText.h) and written into the
+// row's cell. A field validates on Return, on losing the focus (a Tab, a
+// click elsewhere, its page hidden) and whenever the program gives it a
+// different or unconfirmed text (ui/MyTEdit.h).
+//
+// The class is spread over files by page, each page's controls and handlers
+// together: ui/start (start page, turning logo), ui/so2 (SO2 dosage tab),
+// ui/mustweight (must-weight tab), ui/about (about page); beside them the
+// window's shared parts: uTarvik.cpp (construction, Tab order, teardown),
+// CalculatorPagesBuild.cpp (the calculators' header and tab strip),
+// Navigation.cpp (start-up, pages, back key and Escape, swipes, press
+// effect), StepRepeat.cpp (held step buttons), LanguageHandlers.cpp and
+// ControlBuilders.cpp. The controls themselves are the widget layer in
+// ui/widgets (a library of its own); texts come from text/, links and mail
+// go out through actions/.
 #pragma once
 
 #include "Extended.h"
@@ -34,8 +55,8 @@ namespace mustweight {
 struct Result;
 }
 
-// Tarvik's one window: the start page, the calculator pages (SO2 dosage and
-// must weight) and the about page. Its handlers live in one file per screen.
+// The start page, the calculator pages (SO2 dosage and must weight) and the
+// about page, with their handlers.
 class TfrmTarvik : public QWidget {
     Q_OBJECT
 public:

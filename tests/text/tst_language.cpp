@@ -14,6 +14,8 @@ private slots:
     void cleanup() { ClearActiveLanguageTable(); }
 
     void storedRowsSplitAtTheFirstEquals();
+    void chooseLanguageTable_data();
+    void chooseLanguageTable();
     void translate_data();
     void translate();
     void translateWithoutActiveTable();
@@ -35,6 +37,37 @@ void TestLanguage::storedRowsSplitAtTheFirstEquals() {
     QVERIFY(!table.find(QStringLiteral("noequals")));
     QVERIFY(!table.find(QString()));
     QCOMPARE(table.size(), 3);
+}
+
+void TestLanguage::chooseLanguageTable_data() {
+    QTest::addColumn<bool>("hasLocale");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("table"); // empty: none chosen, the default stays
+    QTest::newRow("Polish") << true << "pl_PL"
+                            << "pl";
+    QTest::newRow("po, as some platforms write it") << true << "po_PL"
+                                                    << "pl";
+    QTest::newRow("English") << true << "en_GB"
+                             << "en";
+    QTest::newRow("German: English") << true << "de_DE"
+                                     << "en";
+    QTest::newRow("the C locale: English") << true << "C"
+                                           << "en";
+    QTest::newRow("capital PL is not Polish") << true << "PL_pl"
+                                              << "en";
+    QTest::newRow("empty identifier: English") << true << ""
+                                               << "en";
+    QTest::newRow("no locale information") << false << ""
+                                           << "";
+}
+
+void TestLanguage::chooseLanguageTable() {
+    QFETCH(bool, hasLocale);
+    QFETCH(QString, locale);
+    QFETCH(QString, table);
+    const std::optional<QString> chosen =
+        ::chooseLanguageTable(hasLocale ? std::optional<QString>(locale) : std::nullopt);
+    QCOMPARE(chosen.value_or(QString()), table);
 }
 
 void TestLanguage::translate_data() {

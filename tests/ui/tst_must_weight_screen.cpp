@@ -2,8 +2,14 @@
 // typing, Return, the step and reset buttons; field and all six results.
 #include "WindowFixture.h"
 
+#include "MustWeightRules.h"
+
 namespace {
-enum Scale { BRIX = 0, CNM = 1, OE = 2, KMW = 3, BLG = 4 };
+using mustweight::BLG;
+using mustweight::BRIX;
+using mustweight::CNM;
+using mustweight::KMW;
+using mustweight::OE;
 
 struct MustWeightFixture : WindowFixture {
     explicit MustWeightFixture(const QString& locale = QStringLiteral("en_US")) : WindowFixture(locale) {

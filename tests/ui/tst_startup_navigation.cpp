@@ -97,7 +97,7 @@ void TestStartupNavigation::startUpState() {
     QCOMPARE(w.windowTitle(), QStringLiteral("Tarvik"));
     QCOMPARE(w.palette().color(QPalette::Window), QColor(0x22, 0x8B, 0x22));
     QCOMPARE(shownPage(w), StartPage);
-    QCOMPARE(w.TabControl3->ActiveTab(), w.TabItem31); // although the design stores the other tab
+    QCOMPARE(w.TabControl3->ActiveTab(), w.TabItem31); // although it is built on the must-weight tab
     QVERIFY(w.FloatAnimation1->Running());
     QCOMPARE(f.text("Edit1"), QStringLiteral("30"));
     QCOMPARE(f.text("Text1"), QStringLiteral("5.37 g"));

@@ -72,7 +72,7 @@ const Row kTexts[] = {
      "know enological company offer.  In our company You can find all You need for winemaking.",
      "Halvorsk to specjalistyczny sklep dla winiarzy. W bogatej ofercie znjadziesz produkty najlepszych firm "
      "enologicznych. Nasza firma oferuje wszystko co jest potrzebne do produkcji wina."},
-    // No row in either table: shown as designed.
+    // No row in either table: shown as its base text.
     {"TabItem1", "TabItem1", "TabItem1"},
     {"Button3", "Button3", "Button3"},
     {"Button4", "Button3", "Button3"},
