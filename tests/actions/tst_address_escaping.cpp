@@ -108,9 +108,9 @@ void TestAddressEscaping::webAddress_data() {
     QTest::newRow("IPv6 host, default port") << "https://[::1]:443/"
                                              << "https://[::1]/";
     QTest::newRow("a bracket inside the host is not IPv6") << "http://x[::1]:80/"
-                                                          << "http://x[::1]:80/";
+                                                           << "http://x[::1]:80/";
     QTest::newRow("IPv6 host, user information before it") << "http://u@[::1]:81/"
-                                                            << "http://[::1]:81/";
+                                                           << "http://[::1]:81/";
     QTest::newRow("scheme compared in ASCII only: long s") << "httpſ://h.example:443/"
                                                            << "httpſ://h.example:443/";
     QTest::newRow("scheme in mixed ASCII case") << "HtTpS://h.example:443/x"
