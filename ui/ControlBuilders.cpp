@@ -10,6 +10,7 @@
 #include "widgets/TBevelEffect.h"
 #include "widgets/TRectangle.h"
 #include "widgets/TSpeedButton.h"
+#include "widgets/TText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -36,11 +37,9 @@ QLabel* TfrmTarvik::newLabel(QWidget* parent, const char* name, const QString& b
     return label;
 }
 
-QLabel* TfrmTarvik::newText(QWidget* parent, const char* name, const QString& text) {
-    auto* shape = new QLabel(text, parent);
+TText* TfrmTarvik::newText(QWidget* parent, const char* name, const QString& text) {
+    auto* shape = new TText(text, parent);
     shape->setObjectName(QString::fromLatin1(name));
-    shape->setTextFormat(Qt::PlainText);
-    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
     return shape;
 }
 

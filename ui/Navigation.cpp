@@ -13,6 +13,7 @@
 #include "widgets/TRectangle.h"
 #include "widgets/TSpeedButton.h"
 #include "widgets/TTabControl.h"
+#include "widgets/TText.h"
 
 #include <QApplication>
 #include <QKeyEvent>

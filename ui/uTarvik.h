@@ -46,6 +46,7 @@ class TSvgImage;
 class TSwipeRecognizer;
 class TTabControl;
 class TTabItem;
+class TText;
 class TTimer;
 class TTranslatables;
 namespace so2 {
@@ -156,7 +157,7 @@ private:
 
     QAction* newAction(const char* name, void (TfrmTarvik::*handler)());
     QLabel* newLabel(QWidget* parent, const char* name, const QString& baseText, int pixelSize);
-    QLabel* newText(QWidget* parent, const char* name, const QString& text);
+    TText* newText(QWidget* parent, const char* name, const QString& text);
     TRectangle* newRectangle(QWidget* parent, const char* name, const QColor& fill, bool stroke);
     TRectangle* newPushRectangle(QWidget* parent, const char* name, void (TfrmTarvik::*click)());
     TRectangle* newNamedPushRectangle(const char* name, const char* labelName, const char* baseText,
@@ -178,8 +179,8 @@ private:
     std::unique_ptr<TTranslatables> m_translatables;
     // The computed cells, with the row each shows, as CalcValues and
     // calcSugar fill them.
-    std::vector<std::pair<const so2::Figure*, QLabel*>> m_so2Cells;
-    std::vector<std::pair<const mustweight::Result*, QLabel*>> m_resultCells;
+    std::vector<std::pair<const so2::Figure*, TText*>> m_so2Cells;
+    std::vector<std::pair<const mustweight::Result*, TText*>> m_resultCells;
 
 public:
     // Components, by their names in the window
@@ -216,7 +217,7 @@ public:
     QLabel* Label17 = nullptr;
     TRectangle* Rectangle16 = nullptr;
     TRectangle* Rectangle15 = nullptr;
-    QLabel* Text21 = nullptr;
+    TText* Text21 = nullptr;
     QLabel* lblTitle1 = nullptr;
     TRectangle* Viewport3D1 = nullptr;
     TImage3D* Image3D1 = nullptr;
@@ -253,24 +254,24 @@ public:
     TRectangle* Rectangle22 = nullptr;
     TRectangle* Rectangle23 = nullptr;
     TRectangle* Rectangle24 = nullptr;
-    QLabel* Text1 = nullptr;
-    QLabel* Text2 = nullptr;
-    QLabel* Text3 = nullptr;
-    QLabel* Text4 = nullptr;
-    QLabel* Text5 = nullptr;
-    QLabel* Text6 = nullptr;
-    QLabel* Text7 = nullptr;
-    QLabel* Text8 = nullptr;
-    QLabel* Text9 = nullptr;
-    QLabel* Text10 = nullptr;
-    QLabel* Text11 = nullptr;
-    QLabel* Text12 = nullptr;
-    QLabel* Text13 = nullptr;
-    QLabel* Text14 = nullptr;
-    QLabel* Text15 = nullptr;
-    QLabel* Text16 = nullptr;
-    QLabel* Text17 = nullptr;
-    QLabel* Text18 = nullptr;
+    TText* Text1 = nullptr;
+    TText* Text2 = nullptr;
+    TText* Text3 = nullptr;
+    TText* Text4 = nullptr;
+    TText* Text5 = nullptr;
+    TText* Text6 = nullptr;
+    TText* Text7 = nullptr;
+    TText* Text8 = nullptr;
+    TText* Text9 = nullptr;
+    TText* Text10 = nullptr;
+    TText* Text11 = nullptr;
+    TText* Text12 = nullptr;
+    TText* Text13 = nullptr;
+    TText* Text14 = nullptr;
+    TText* Text15 = nullptr;
+    TText* Text16 = nullptr;
+    TText* Text17 = nullptr;
+    TText* Text18 = nullptr;
 
     // Must-weight tab
     TComboBox* ComboBox1 = nullptr;
@@ -285,12 +286,12 @@ public:
     TRectangle* Rectangle38 = nullptr;
     TRectangle* Rectangle39 = nullptr;
     TRectangle* Rectangle40 = nullptr;
-    QLabel* txtBrix = nullptr;
-    QLabel* txtCNM = nullptr;
-    QLabel* txtKMW = nullptr;
-    QLabel* txtOE = nullptr;
-    QLabel* txtBLG = nullptr;
-    QLabel* txtAlc = nullptr;
+    TText* txtBrix = nullptr;
+    TText* txtCNM = nullptr;
+    TText* txtKMW = nullptr;
+    TText* txtOE = nullptr;
+    TText* txtBLG = nullptr;
+    TText* txtAlc = nullptr;
     TSpeedButton* Button3 = nullptr;
     QLabel* Label3 = nullptr;
 

@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "MyTEdit.h"
+#include "widgets/TText.h"
 
 #include <QStyleOptionFrame>
 
@@ -97,7 +98,7 @@ void TestLayout::figuresFitTheirCells() {
     f.openCalculator();
     f.type("Edit1", QStringLiteral("400"));
     auto fits = [&f](const char* name) {
-        const auto* cell = f.find<QLabel>(name);
+        const auto* cell = f.find<TText>(name);
         const int needed = cell->fontMetrics().horizontalAdvance(cell->text());
         QVERIFY2(needed <= cell->contentsRect().width(),
                  qPrintable(QStringLiteral("%1: \"%2\" needs %3, has %4")

@@ -13,6 +13,7 @@
 #include "uTarvikString.h"
 #include "widgets/TComboBox.h"
 #include "widgets/TSpeedButton.h"
+#include "widgets/TText.h"
 
 #include <QLabel>
 

@@ -10,6 +10,7 @@
 #include "widgets/TRectangle.h"
 #include "widgets/TSpeedButton.h"
 #include "widgets/TTabControl.h"
+#include "widgets/TText.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -76,9 +77,8 @@ void TfrmTarvik::buildSugarTab() {
     void (TfrmTarvik::*const clicks[])() = {&TfrmTarvik::Rectangle35Click, &TfrmTarvik::Rectangle36Click,
                                             &TfrmTarvik::Rectangle37Click, &TfrmTarvik::Rectangle38Click,
                                             &TfrmTarvik::Rectangle39Click, &TfrmTarvik::Rectangle40Click};
-    QLabel* TfrmTarvik::*const cellFields[] = {&TfrmTarvik::txtBrix, &TfrmTarvik::txtCNM,
-                                               &TfrmTarvik::txtKMW,  &TfrmTarvik::txtOE,
-                                               &TfrmTarvik::txtBLG,  &TfrmTarvik::txtAlc};
+    TText* TfrmTarvik::*const cellFields[] = {&TfrmTarvik::txtBrix, &TfrmTarvik::txtCNM, &TfrmTarvik::txtKMW,
+                                              &TfrmTarvik::txtOE,   &TfrmTarvik::txtBLG, &TfrmTarvik::txtAlc};
     static_assert(std::size(buttonFields) == mustweight::kResults.size());
     static_assert(std::size(clicks) == mustweight::kResults.size());
     static_assert(std::size(cellFields) == mustweight::kResults.size());
@@ -89,7 +89,8 @@ void TfrmTarvik::buildSugarTab() {
         GridPanelLayout2->setCell(row, 0, cellWith(button, QMargins(5, 3, 5, 3)));
 
         TRectangle* cell = newRectangle(nullptr, result.box, Colors::Green, false);
-        QLabel* value = newText(cell, result.cell, QString());
+        TText* value = newText(cell, result.cell, QString());
+        value->setBackground(Colors::Green);
         value->setAlignment(Qt::AlignCenter);
         value->setFont(ControlStyle::font(16, Semibold));
         setTextColor(value, Colors::Wheat);

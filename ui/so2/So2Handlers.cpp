@@ -11,6 +11,7 @@
 #include "uAdditional.h"
 #include "uTarvikString.h"
 #include "widgets/TSpeedButton.h"
+#include "widgets/TText.h"
 
 #include <QLabel>
 

@@ -9,6 +9,7 @@
 #include "widgets/TRectangle.h"
 #include "widgets/TSpeedButton.h"
 #include "widgets/TTabControl.h"
+#include "widgets/TText.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -95,12 +96,12 @@ void TfrmTarvik::buildSo2Tab() {
     void (TfrmTarvik::*const clicks[])() = {&TfrmTarvik::RoundRect2Click, &TfrmTarvik::RoundRect3Click,
                                             &TfrmTarvik::RoundRect4Click, &TfrmTarvik::RoundRect6Click,
                                             &TfrmTarvik::RoundRect7Click, &TfrmTarvik::RoundRect5Click};
-    QLabel* TfrmTarvik::*const cellFields[] = {&TfrmTarvik::Text1,  &TfrmTarvik::Text2,  &TfrmTarvik::Text3,
-                                               &TfrmTarvik::Text4,  &TfrmTarvik::Text5,  &TfrmTarvik::Text6,
-                                               &TfrmTarvik::Text7,  &TfrmTarvik::Text8,  &TfrmTarvik::Text9,
-                                               &TfrmTarvik::Text10, &TfrmTarvik::Text11, &TfrmTarvik::Text12,
-                                               &TfrmTarvik::Text13, &TfrmTarvik::Text14, &TfrmTarvik::Text15,
-                                               &TfrmTarvik::Text16, &TfrmTarvik::Text17, &TfrmTarvik::Text18};
+    TText* TfrmTarvik::*const cellFields[] = {&TfrmTarvik::Text1,  &TfrmTarvik::Text2,  &TfrmTarvik::Text3,
+                                              &TfrmTarvik::Text4,  &TfrmTarvik::Text5,  &TfrmTarvik::Text6,
+                                              &TfrmTarvik::Text7,  &TfrmTarvik::Text8,  &TfrmTarvik::Text9,
+                                              &TfrmTarvik::Text10, &TfrmTarvik::Text11, &TfrmTarvik::Text12,
+                                              &TfrmTarvik::Text13, &TfrmTarvik::Text14, &TfrmTarvik::Text15,
+                                              &TfrmTarvik::Text16, &TfrmTarvik::Text17, &TfrmTarvik::Text18};
     static_assert(std::size(buttonFields) == so2::kAgents.size() && std::size(clicks) == so2::kAgents.size());
     static_assert(std::size(cellFields) == 3 * so2::kAgents.size());
 
@@ -115,7 +116,8 @@ void TfrmTarvik::buildSo2Tab() {
         int column = 0;
         for (const so2::Figure* figure : {&agent.dose, &agent.volume, &agent.cation}) {
             ++column;
-            QLabel* value = newText(nullptr, figure->cell, QString::fromUtf8(figure->fixedText));
+            TText* value = newText(nullptr, figure->cell, QString::fromUtf8(figure->fixedText));
+            value->setBackground(column == 2 ? Colors::ForestGreen : Colors::Green);
             value->setAlignment(Qt::AlignCenter);
             value->setFont(ControlStyle::font(column == 3 ? 11 : 13, Semibold));
             this->*cellFields[cellIndex++] = value;

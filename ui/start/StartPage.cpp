@@ -6,6 +6,7 @@
 #include "widgets/TImage3D.h"
 #include "widgets/TRectangle.h"
 #include "widgets/TSpeedButton.h"
+#include "widgets/TText.h"
 
 #include <QLabel>
 
