@@ -19,6 +19,23 @@ void TRectangle::showPressedLook(QObject* rectangle, bool pressed) {
 
 void TRectangle::setFill(const QColor& fill) {
     m_fill = fill;
+    updateOpacity();
+}
+
+void TRectangle::setStroke(bool visible) {
+    m_stroke = visible;
+    updateOpacity();
+}
+
+void TRectangle::setCornerRadius(qreal radius) {
+    m_radius = radius;
+    updateOpacity();
+}
+
+// A square, unstroked rectangle of a solid colour covers its place: what lies
+// beneath need not repaint with it (a field or a figure on it repaints alone).
+void TRectangle::updateOpacity() {
+    setAttribute(Qt::WA_OpaquePaintEvent, m_radius == 0 && !m_stroke && m_fill.alpha() == 255);
     update();
 }
 

@@ -17,14 +17,8 @@ public:
     explicit TRectangle(QWidget* parent = nullptr);
 
     void setFill(const QColor& fill);
-    void setStroke(bool visible) {
-        m_stroke = visible;
-        update();
-    }
-    void setCornerRadius(qreal radius) {
-        m_radius = radius;
-        update();
-    }
+    void setStroke(bool visible);
+    void setCornerRadius(qreal radius);
     // Off: presses go to whatever lies beneath.
     void setHitTest(bool hitTest);
 
@@ -48,6 +42,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void updateOpacity();
+
     QColor m_fill = Qt::white;
     bool m_stroke = true;
     qreal m_radius = 0;
