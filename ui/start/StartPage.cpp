@@ -56,6 +56,7 @@ void TfrmTarvik::buildStartPage() {
     Image3D1 = new TImage3D(QStringLiteral(":/tarvik/pictures/shoplogo.svg"), Viewport3D1);
     Image3D1->setObjectName(QStringLiteral("Image3D1"));
     Image3D1->setGeometry(30, 30, 315, 408);
+    Image3D1->setBackground(Colors::ForestGreen);
     TFloatAnimation::Settings turn;
     turn.startValue = 0;
     turn.stopValue = 360;

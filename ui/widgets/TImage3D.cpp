@@ -2,6 +2,7 @@
 
 #include "TSvgImage.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTransform>
 
@@ -12,8 +13,40 @@ TImage3D::TImage3D(const QString& resource, QWidget* parent) : QWidget(parent), 
 void TImage3D::setRotationAngleY(qreal degrees) {
     if (m_angle == degrees)
         return;
+    if (!m_background.isValid()) {
+        m_angle = degrees;
+        update();
+        return;
+    }
+    const QRect before = drawnArea();
     m_angle = degrees;
+    update(before.united(drawnArea()));
+}
+
+void TImage3D::setBackground(const QColor& background) {
+    m_background = background;
+    setAttribute(Qt::WA_OpaquePaintEvent, background.isValid() && background.alpha() == 255);
     update();
+}
+
+// Perspective turn about the vertical axis through the widget's centre.
+QTransform TImage3D::turned() const {
+    const QSizeF picture = m_picture.deviceIndependentSize();
+    QTransform turn;
+    turn.translate(width() / 2.0, height() / 2.0);
+    turn.rotate(m_angle, Qt::YAxis);
+    turn.translate(-picture.width() / 2, -picture.height() / 2);
+    return turn;
+}
+
+// Where the turned picture lands, with a pixel of margin for smoothing.
+QRect TImage3D::drawnArea() const {
+    if (m_picture.isNull())
+        return rect();
+    return turned()
+        .mapRect(QRectF(QPointF(0, 0), m_picture.deviceIndependentSize()))
+        .toAlignedRect()
+        .adjusted(-2, -2, 2, 2);
 }
 
 void TImage3D::resizeEvent(QResizeEvent* event) {
@@ -28,16 +61,13 @@ void TImage3D::resizeEvent(QResizeEvent* event) {
     m_renderer.render(&painter, QRectF(QPointF(0, 0), box.size()));
 }
 
-void TImage3D::paintEvent(QPaintEvent* /*event*/) {
+void TImage3D::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (m_background.isValid())
+        painter.fillRect(event->rect(), m_background);
     if (m_picture.isNull())
         return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF picture = m_picture.deviceIndependentSize();
-    QTransform turn;
-    turn.translate(width() / 2.0, height() / 2.0);
-    turn.rotate(m_angle, Qt::YAxis); // perspective turn about the vertical axis
-    turn.translate(-picture.width() / 2, -picture.height() / 2);
-    painter.setTransform(turn);
+    painter.setTransform(turned());
     painter.drawPixmap(QPointF(0, 0), m_picture);
 }

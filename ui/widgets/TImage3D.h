@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QWidget>
@@ -14,13 +15,20 @@ public:
 
     qreal rotationAngleY() const { return m_angle; }
     void setRotationAngleY(qreal degrees);
+    // The colour of the view behind the picture, painted by the picture
+    // itself: a turn then repaints only where the picture was and is.
+    void setBackground(const QColor& background);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QTransform turned() const;
+    QRect drawnArea() const;
+
     QSvgRenderer m_renderer;
+    QColor m_background;
     QPixmap m_picture; // the fitted picture, drawn once per size
     qreal m_angle = 0;
 };
