@@ -155,6 +155,7 @@ int main(int argc, char* argv[]) {
     window.TabControl3->setActiveTab(window.TabItem32);
     QApplication::processEvents();
     std::vector<std::pair<const mustweight::Result*, TText*>> results;
+    results.reserve(mustweight::kResults.size());
     for (const mustweight::Result& result : mustweight::kResults)
         results.emplace_back(&result, window.findChild<TText*>(QString::fromLatin1(result.cell)));
     Floor mustWeightFloor(static_cast<int>(results.size()));
