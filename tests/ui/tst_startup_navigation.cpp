@@ -394,20 +394,17 @@ void TestStartupNavigation::heldStepButtonIsNoSwipe() {
     const Page page = mustWeight ? MustWeightTab : So2Tab;
     const QPoint start = f.centreOf(f.find(qPrintable(button)));
     const QPoint sideways = start + QPoint(mustWeight ? 60 : -60, 0);
-    QTest::mousePress(f.handle(), Qt::LeftButton, {}, start);
-    QTest::mouseMove(f.handle(), sideways);
-    QTest::qWait(holdMs);
-    QTest::mouseRelease(f.handle(), Qt::LeftButton, {}, sideways);
-    QCOMPARE(shownPage(*f.window), page);
-    QCOMPARE(f.text(fieldName), field);
-    QVERIFY(!f.window->tmrUp->isActive() && !f.window->tmrDown->isActive());
-    f.type(fieldName, before);
-    QTest::mousePress(f.handle(), Qt::LeftButton, {}, start);
-    QTest::mouseMove(f.handle(), sideways);
-    QTest::qWait(holdMs);
-    QTest::mouseRelease(f.handle(), Qt::LeftButton, {}, sideways);
-    QCOMPARE(shownPage(*f.window), page);
-    QCOMPARE(f.text(fieldName), field);
+    for (int hold = 1; hold <= 2; ++hold) {
+        if (hold == 2)
+            f.type(fieldName, before);
+        QTest::mousePress(f.handle(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(f.handle(), sideways);
+        QTest::qWait(holdMs);
+        QTest::mouseRelease(f.handle(), Qt::LeftButton, {}, sideways);
+        QCOMPARE(shownPage(*f.window), page);
+        QCOMPARE(f.text(fieldName), field);
+        QVERIFY(!f.window->tmrUp->isActive() && !f.window->tmrDown->isActive());
+    }
     // The same drag from elsewhere is still a swipe.
     f.swipe(mustWeight ? 200 : -200);
     QCOMPARE(shownPage(*f.window), mustWeight ? So2Tab : MustWeightTab);
