@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvik"));
+    // Ties the window to the installed desktop entry, and shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARVIK_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarvik/pictures/programlogo.svg")));
     QApplication::setCursorFlashTime(1000); // the caret blinks every 500 ms
 
     TfrmTarvik frmTarvik;

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the built program (build/dev) into a scratch folder and validates
+# what a desktop reads there, the desktop entry and the AppStream listing;
+# then makes the Debian package and lists what it depends on.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+packages=(desktop-file-utils appstream dpkg-dev)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+cmake --install build/dev --prefix "$stage/usr" >/dev/null
+desktop-file-validate "$stage"/usr/share/applications/*.desktop
+appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.metainfo.xml
+test -f "$stage"/usr/share/icons/hicolor/scalable/apps/*.svg
+(cd build/dev && cpack -G DEB >/dev/null)
+dpkg-deb -f build/dev/tarvik_*.deb Package Version Depends
