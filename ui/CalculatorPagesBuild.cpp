@@ -29,7 +29,7 @@ void TfrmTarvik::buildCalculatorPages() {
     Rectangle18->setGeometry(0, 0, 375, 608);
     Rectangle25 = newRectangle(Rectangle18, "Rectangle25", Colors::SeaGreen, true);
     Rectangle25->setGeometry(0, 0, 375, 50);
-    btnBack = newSpeedButton(Rectangle25, "btnBack", QStringLiteral("backtoolbutton"), actStart);
+    btnBack = newSpeedButton(Rectangle25, "btnBack", QStringLiteral("backtoolbutton"), actStart, "Back");
     btnBack->setIconTintColor(Colors::White);
     btnBack->setGeometry(5, 0, 48, 50);
     lblTitle2 =

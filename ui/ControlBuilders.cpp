@@ -52,11 +52,13 @@ TRectangle* TfrmTarvik::newRectangle(QWidget* parent, const char* name, const QC
 }
 
 TSpeedButton* TfrmTarvik::newSpeedButton(QWidget* parent, const char* name, const QString& style,
-                                         QAction* action) {
+                                         QAction* action, const char* spoken) {
     auto* button = new TSpeedButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setStyleLookup(style);
     button->setAction(action);
+    translate(button, QString::fromUtf8(spoken),
+              [button](const QString& text) { button->setAccessibleName(text); });
     return button;
 }
 

@@ -154,6 +154,7 @@ private:
     void connectSo2Handlers();
     void connectSugarHandlers();
     void setReadingOrder();
+    void nameFieldsByTheirLabels();
 
     QAction* newAction(const char* name, void (TfrmTarvik::*handler)());
     QLabel* newLabel(QWidget* parent, const char* name, const QString& baseText, int pixelSize);
@@ -162,7 +163,9 @@ private:
     TRectangle* newPushRectangle(QWidget* parent, const char* name, void (TfrmTarvik::*click)());
     TRectangle* newNamedPushRectangle(const char* name, const char* labelName, const char* baseText,
                                       void (TfrmTarvik::*click)());
-    TSpeedButton* newSpeedButton(QWidget* parent, const char* name, const QString& style, QAction* action);
+    // `spoken`: the base text of what the button does, its name for a screen reader.
+    TSpeedButton* newSpeedButton(QWidget* parent, const char* name, const QString& style, QAction* action,
+                                 const char* spoken);
     void translate(QObject* element, const QString& baseText, std::function<void(const QString&)> show);
 
 protected:

@@ -216,7 +216,15 @@ void TestLanguage::everyBaseTextHasARowInBothTables() {
                                    "URLSO2",
                                    "URLBrix",
                                    "URLCNM",
-                                   "URLAlk"};
+                                   "URLAlk",
+                                   "Back",
+                                   "Clear",
+                                   "Up 1",
+                                   "Down 1",
+                                   "Shop's page",
+                                   "Send mail",
+                                   "Call the shop",
+                                   "About"};
     const QStringList withoutRow = {"TabItem1",    "Button3", "URLFizzane", "URLKremaxM", "URLKremaxA",
                                     "URLLumedraC", "URLKMW",  "URLOe",      "URLBlg"};
     for (const char* code : {"en", "pl"}) {

@@ -3,50 +3,13 @@
 // presses what has the focus, Escape is the back key (unless it closes the
 // scale list), and the wheel changes the scale only when the list box has the
 // focus.
+#include "Pages.h"
 #include "WindowFixture.h"
 
 #include "MyTEdit.h"
 #include "widgets/TFloatAnimation.h"
 
 namespace {
-enum Page { StartPage, So2Tab, MustWeightTab, AboutPage };
-
-Page shownPage(const TfrmTarvik& window) {
-    if (window.layMain->isVisible())
-        return StartPage;
-    if (window.TabControl1->ActiveTab() == window.TabItem999)
-        return AboutPage;
-    return window.TabControl3->ActiveTab() == window.TabItem31 ? So2Tab : MustWeightTab;
-}
-
-void openPage(WindowFixture& f, Page page) {
-    if (page == AboutPage)
-        f.click(f.window->SpeedButton12);
-    else if (page != StartPage)
-        f.openCalculator(page == MustWeightTab);
-    QCOMPARE(shownPage(*f.window), page);
-}
-
-// The controls of a page in reading order, as they take the Tab focus.
-QList<QWidget*> readingOrder(const TfrmTarvik& w, Page page) {
-    const QList<QWidget*> header = {w.btnBack, w.TabControl3->tabBar()};
-    switch (page) {
-    case StartPage:
-        return {w.SpeedButton12, w.Rectangle15};
-    case So2Tab:
-        return header + QList<QWidget*>{w.Edit1,       w.SpeedButton9, w.SpeedButton7, w.SpeedButton8,
-                                        w.Rectangle19, w.Rectangle20,  w.Rectangle21,  w.Rectangle22,
-                                        w.Rectangle23, w.Rectangle24,  w.Button4};
-    case MustWeightTab:
-        return header + QList<QWidget*>{w.ComboBox1,     w.edtSugar,    w.SpeedButton15, w.SpeedButton13,
-                                        w.SpeedButton14, w.Rectangle35, w.Rectangle36,   w.Rectangle37,
-                                        w.Rectangle38,   w.Rectangle39, w.Rectangle40,   w.Button3};
-    case AboutPage:
-        return {w.SpeedButton11, w.Button2, w.btnCall, w.Button1};
-    }
-    return {};
-}
-
 void sendWheel(WindowFixture& f, QWidget* over, int steps) {
     const QPoint position = f.centreOf(over);
     QWheelEvent wheel(position, f.window->mapToGlobal(position), QPoint(), QPoint(0, -120 * steps),
@@ -54,8 +17,6 @@ void sendWheel(WindowFixture& f, QWidget* over, int steps) {
     QCoreApplication::sendEvent(f.handle(), &wheel);
 }
 } // namespace
-
-Q_DECLARE_METATYPE(Page)
 
 class TestKeyboard : public QObject {
     Q_OBJECT

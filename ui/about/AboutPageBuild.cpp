@@ -19,7 +19,8 @@ void TfrmTarvik::buildAboutPage() {
     // Header: back button and title.
     TRectangle* header = newRectangle(TabItem999, "Rectangle26", Colors::SeaGreen, false);
     header->setGeometry(0, 0, 375, 50);
-    SpeedButton11 = newSpeedButton(header, "SpeedButton11", QStringLiteral("backtoolbutton"), actStart);
+    SpeedButton11 =
+        newSpeedButton(header, "SpeedButton11", QStringLiteral("backtoolbutton"), actStart, "Back");
     SpeedButton11->setGeometry(5, 0, 48, 50);
     Label20 = newLabel(header, "Label20", QStringLiteral("Tarvik - about"), 16);
     setToolLabelStyle(Label20);
@@ -63,14 +64,15 @@ void TfrmTarvik::buildAboutPage() {
     auto* buttons = new QWidget(shop);
     buttons->setObjectName(QStringLiteral("Layout5"));
     buttons->setGeometry(0, 261, 375, 50);
-    Button2 = newSpeedButton(buttons, "Button2", QStringLiteral("composetoolbutton"), actMail);
+    Button2 = newSpeedButton(buttons, "Button2", QStringLiteral("composetoolbutton"), actMail, "Send mail");
     Button2->setGeometry(20, 0, 48, 50);
-    btnCall = newSpeedButton(buttons, "btnCall", QString(), actCall);
+    btnCall = newSpeedButton(buttons, "btnCall", QString(), actCall, "Call the shop");
     btnCall->setGeometry(147, 0, 80, 50);
     Path1 = new TSvgImage(QStringLiteral(":/tarvik/pictures/handset.svg"), btnCall);
     Path1->setObjectName(QStringLiteral("Path1"));
     Path1->setGeometry(5, 5, 70, 40);
     Path1->setHitTest(false); // clicks on the drawing reach btnCall
-    Button1 = newSpeedButton(buttons, "Button1", QStringLiteral("bookmarkstoolbutton"), actWWW);
+    Button1 =
+        newSpeedButton(buttons, "Button1", QStringLiteral("bookmarkstoolbutton"), actWWW, "Shop's page");
     Button1->setGeometry(307, 0, 48, 50);
 }

@@ -23,6 +23,8 @@ void TfrmTarvik::connectSugarHandlers() {
     edtSugar->OnValidate = [this](TEdit*, QString& text) { edtSugarValidate(text); };
     connect(ComboBox1, &QComboBox::currentIndexChanged, this,
             [this] { RunReportingErrors([this] { ComboBox1Change(); }); });
+    connect(ComboBox1, &QComboBox::currentTextChanged, edtSugar,
+            [this](const QString& scale) { edtSugar->setAccessibleName(scale); });
     Button3->OnClick = [this] { RunReportingErrors([this] { Button3Click(); }); };
 }
 

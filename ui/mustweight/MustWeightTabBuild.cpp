@@ -45,12 +45,14 @@ void TfrmTarvik::buildSugarTab() {
     translate(edtSugar, QStringLiteral("Put value there"),
               [edit = edtSugar](const QString& text) { edit->setPlaceholderText(text); });
 
-    SpeedButton15 = newSpeedButton(page, "SpeedButton15", QStringLiteral("deletetoolbutton"), actClearSugar);
+    SpeedButton15 =
+        newSpeedButton(page, "SpeedButton15", QStringLiteral("deletetoolbutton"), actClearSugar, "Clear");
     SpeedButton15->setGeometry(211, 52, 48, 50);
     SpeedButton13 =
-        newSpeedButton(page, "SpeedButton13", QStringLiteral("arrowdowntoolbutton"), actDownSugar);
+        newSpeedButton(page, "SpeedButton13", QStringLiteral("arrowdowntoolbutton"), actDownSugar, "Down 1");
     SpeedButton13->setGeometry(279, 52, 48, 50);
-    SpeedButton14 = newSpeedButton(page, "SpeedButton14", QStringLiteral("arrowuptoolbutton"), actUpSugar);
+    SpeedButton14 =
+        newSpeedButton(page, "SpeedButton14", QStringLiteral("arrowuptoolbutton"), actUpSugar, "Up 1");
     SpeedButton14->setGeometry(327, 52, 48, 50);
 
     auto* Layout3 = new QWidget(page);
@@ -114,7 +116,7 @@ void TfrmTarvik::buildSugarTab() {
     setTextColor(Label3, Colors::WhiteSmoke);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label3->setGeometry(0, 0, 312, 48);
-    Button3 = newSpeedButton(bottom, "Button3", QStringLiteral("infotoolbutton"), nullptr);
+    Button3 = newSpeedButton(bottom, "Button3", QStringLiteral("infotoolbutton"), nullptr, "Shop's page");
     Button3->setGeometry(317, 0, 48, 48);
     translate(Button3, QStringLiteral("Button3"),
               [button = Button3](const QString& text) { button->setText(text); });

@@ -44,18 +44,21 @@ void TfrmTarvik::buildSo2Tab() {
     Label2 = newLabel(Layout1, "Label2", QStringLiteral("mg/l"), 14);
     Label2->setGeometry(162, 0, 45, 50);
 
-    SpeedButton9 = newSpeedButton(Layout1, "SpeedButton9", QStringLiteral("deletetoolbutton"), actClear);
+    SpeedButton9 =
+        newSpeedButton(Layout1, "SpeedButton9", QStringLiteral("deletetoolbutton"), actClear, "Clear");
     SpeedButton9->setGeometry(221, 0, 48, 50);
-    SpeedButton7 = newSpeedButton(Layout1, "SpeedButton7", QStringLiteral("arrowdowntoolbutton"), actDown);
+    SpeedButton7 =
+        newSpeedButton(Layout1, "SpeedButton7", QStringLiteral("arrowdowntoolbutton"), actDown, "Down 1");
     SpeedButton7->setGeometry(269, 0, 48, 50);
-    SpeedButton8 = newSpeedButton(Layout1, "SpeedButton8", QStringLiteral("arrowuptoolbutton"), actUp);
+    SpeedButton8 =
+        newSpeedButton(Layout1, "SpeedButton8", QStringLiteral("arrowuptoolbutton"), actUp, "Up 1");
     SpeedButton8->setGeometry(317, 0, 48, 50);
 
     // Bottom band: the shop's address and the info button.
     Layout7 = new QWidget(page);
     Layout7->setObjectName(QStringLiteral("Layout7"));
     Layout7->setGeometry(0, 461, 375, 48);
-    Button4 = newSpeedButton(Layout7, "Button4", QStringLiteral("infotoolbutton"), nullptr);
+    Button4 = newSpeedButton(Layout7, "Button4", QStringLiteral("infotoolbutton"), nullptr, "Shop's page");
     Button4->setGeometry(317, 0, 48, 48);
     translate(Button4, QStringLiteral("Button3"),
               [button = Button4](const QString& text) { button->setText(text); });

@@ -22,7 +22,7 @@ void TfrmTarvik::buildStartPage() {
     Rectangle17 = newRectangle(layMain, "Rectangle17", Colors::SeaGreen, false);
     Rectangle17->setGeometry(0, 0, 375, 70);
     SpeedButton12 =
-        newSpeedButton(Rectangle17, "SpeedButton12", QStringLiteral("drawertoolbutton"), actAbout);
+        newSpeedButton(Rectangle17, "SpeedButton12", QStringLiteral("drawertoolbutton"), actAbout, "About");
     SpeedButton12->setGeometry(0, 0, 48, 70);
     SpeedButton12->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
                                                 "QToolButton:pressed { background: %1; }")

@@ -1,13 +1,16 @@
 #include "TRectangle.h"
 
 #include "FocusOutline.h"
+#include "PushAccessible.h"
 #include "TBevelEffect.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-TRectangle::TRectangle(QWidget* parent) : QWidget(parent) {}
+TRectangle::TRectangle(QWidget* parent) : QWidget(parent) {
+    installPushAccessibility();
+}
 
 void TRectangle::showPressedLook(QObject* rectangle, bool pressed) {
     const qreal direction = pressed ? -TBevelEffect::kRestDirection : TBevelEffect::kRestDirection;

@@ -17,6 +17,8 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     setStyleSheet(
         QStringLiteral("QToolButton { border: none; background: transparent; }"
                        "QToolButton:pressed { background: rgba(255, 255, 255, 60); border-radius: 6px; }"));
+    // A press through accessibility (QAbstractButton::click) is a click too.
+    connect(this, &QAbstractButton::clicked, this, [this] { pointer().keyClick(); });
     pointer().OnClick = [this] {
         if (OnClick)
             OnClick();
@@ -68,9 +70,11 @@ void TSpeedButton::paintEvent(QPaintEvent* event) {
     }
 }
 
+// Only the press keys press it: QAbstractButton's own handling would also
+// take Space with a modifier.
 void TSpeedButton::keyPressEvent(QKeyEvent* event) {
     if (!PointerClick::isPressKey(*event)) {
-        QToolButton::keyPressEvent(event);
+        event->ignore();
         return;
     }
     if (!event->isAutoRepeat())
@@ -79,7 +83,7 @@ void TSpeedButton::keyPressEvent(QKeyEvent* event) {
 
 void TSpeedButton::keyReleaseEvent(QKeyEvent* event) {
     if (!PointerClick::isPressKey(*event)) {
-        QToolButton::keyReleaseEvent(event);
+        event->ignore();
         return;
     }
     if (event->isAutoRepeat() || !isDown())
