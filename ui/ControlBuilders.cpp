@@ -7,6 +7,7 @@
 #include "ControlStyle.h"
 #include "ErrorReport.h"
 #include "Translatables.h"
+#include "Translate.h"
 #include "widgets/TBevelEffect.h"
 #include "widgets/TRectangle.h"
 #include "widgets/TSpeedButton.h"
@@ -90,4 +91,15 @@ TRectangle* TfrmTarvik::newNamedPushRectangle(const char* name, const char* labe
     label->setWordWrap(true);
     fillWith(button, label, QMargins(4, 0, 4, 0));
     return button;
+}
+
+// A figure's name for a screen reader: its row, then its column, in the
+// window's language ("PELLOR Potassium Metabisulfite, dosage per 100l").
+void TfrmTarvik::nameFigure(TText* cell, const char* row, const QStringList& column) {
+    translate(cell, QString::fromUtf8(row), [cell, column](const QString& rowText) {
+        QStringList columnText;
+        for (const QString& part : column)
+            columnText << Translate(part);
+        cell->setAccessibleName(rowText + QStringLiteral(", ") + columnText.join(u' '));
+    });
 }

@@ -166,6 +166,7 @@ private:
     // `spoken`: the base text of what the button does, its name for a screen reader.
     TSpeedButton* newSpeedButton(QWidget* parent, const char* name, const QString& style, QAction* action,
                                  const char* spoken);
+    void nameFigure(TText* cell, const char* row, const QStringList& column);
     void translate(QObject* element, const QString& baseText, std::function<void(const QString&)> show);
 
 protected:

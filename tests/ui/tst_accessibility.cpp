@@ -37,6 +37,8 @@ private slots:
     void everyControlHasARoleAndAName();
     void pressActsAsAClick_data();
     void pressActsAsAClick();
+    void figuresAreNamedByRowAndColumn_data();
+    void figuresAreNamedByRowAndColumn();
     void fieldsAreNamedByTheirLabels_data();
     void fieldsAreNamedByTheirLabels();
 };
@@ -114,6 +116,46 @@ void TestAccessibility::pressActsAsAClick() {
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(stateOf(f), clicked);
     QVERIFY(f.reports.isEmpty());
+}
+
+void TestAccessibility::figuresAreNamedByRowAndColumn_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("en, PELLOR dose") << "en_US"
+                                     << "Text1"
+                                     << "PELLOR Potassium Metabisulfite, dosage per 100l: 5.37 g";
+    QTest::newRow("en, KREMAX M volume") << "en_US"
+                                         << "Text8"
+                                         << "KREMAX M 15%, volume dosage per 100l: 20.01 ml";
+    QTest::newRow("en, LUMEDRA ammonium") << "en_US"
+                                          << "Text18"
+                                          << "LUMEDRA C 63%, add ammonium: 8.40 mg/l";
+    QTest::newRow("en, Brix") << "en_US"
+                              << "txtBrix"
+                              << "Brix Scale, Result *: 20.00 °Bx";
+    QTest::newRow("pl, PELLOR dose") << "pl_PL"
+                                     << "Text1"
+                                     << "PELLOR Pirosiarczyn Potasu, dawka na 100l: 5,37 g";
+    QTest::newRow("pl, Brix") << "pl_PL"
+                              << "txtBrix"
+                              << "Skala Brix, Result *: 20,00 °Bx";
+}
+
+// Named by the row and the column they stand in, then the figure; the name
+// follows a new figure.
+void TestAccessibility::figuresAreNamedByRowAndColumn() {
+    QFETCH(QString, locale);
+    QFETCH(QString, cell);
+    QFETCH(QString, name);
+    WindowFixture f(locale);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.find(qPrintable(cell)));
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    f.openCalculator(cell.startsWith(u"txt"));
+    f.type(cell.startsWith(u"txt") ? "edtSugar" : "Edit1", QStringLiteral("31"));
+    QVERIFY(accessible->text(QAccessible::Name).endsWith(f.text(qPrintable(cell))));
+    QVERIFY(accessible->text(QAccessible::Name) != name);
 }
 
 void TestAccessibility::fieldsAreNamedByTheirLabels_data() {

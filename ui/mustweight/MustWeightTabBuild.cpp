@@ -99,6 +99,7 @@ void TfrmTarvik::buildSugarTab() {
         fillWith(cell, value, QMargins(5, 5, 5, 5));
         this->*cellFields[row - 1] = value;
         m_resultCells.push_back({&result, value});
+        nameFigure(value, result.name, {QStringLiteral("Result *")});
         GridPanelLayout2->setCell(row, 1, cell);
     }
 

@@ -127,6 +127,10 @@ void TfrmTarvik::buildSo2Tab() {
             if (figure->compute) {
                 setTextColor(value, Colors::Wheat);
                 m_so2Cells.push_back({figure, value});
+                const QStringList headers[] = {{QStringLiteral("dosage per 100l")},
+                                               {QStringLiteral("volume dosage per 100l")},
+                                               {QStringLiteral("add"), QString::fromUtf8(agent.cationName)}};
+                nameFigure(value, agent.name, headers[column - 1]);
             }
             QWidget* content = value;
             if (column == 3) {

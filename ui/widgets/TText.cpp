@@ -1,8 +1,13 @@
 #include "TText.h"
 
+#include "TextAccessible.h"
+
+#include <QAccessible>
+
 #include <QPainter>
 
 TText::TText(const QString& text, QWidget* parent) : QWidget(parent), m_text(text) {
+    installTextAccessibility();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
@@ -12,6 +17,10 @@ void TText::setText(const QString& text) {
         return;
     m_text = text;
     update();
+    if (QAccessible::isActive()) { // a screen reader listens: the name changed with the text
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TText::setAlignment(Qt::Alignment alignment) {
