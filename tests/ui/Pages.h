@@ -7,8 +7,10 @@
 enum Page { StartPage, So2Tab, MustWeightTab, AboutPage };
 
 inline Page shownPage(const TfrmTarvik& window) {
-    if (window.layMain->isVisible())
+    if (window.layMain->isVisible()) {
+        Q_ASSERT(!window.TabControl1->isVisible()); // never both
         return StartPage;
+    }
     if (window.TabControl1->ActiveTab() == window.TabItem999)
         return AboutPage;
     return window.TabControl3->ActiveTab() == window.TabItem31 ? So2Tab : MustWeightTab;

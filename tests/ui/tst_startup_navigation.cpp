@@ -1,5 +1,6 @@
 // Start-up, moving between the pages, the back key, swipes, the turning logo
 // and the press effect, all through the window's own events.
+#include "Pages.h"
 #include "WindowFixture.h"
 
 #include "MyTEdit.h"
@@ -16,24 +17,10 @@
 #include <QVariantAnimation>
 
 namespace {
-enum Page { StartPage, So2Tab, MustWeightTab, AboutPage };
-
-Page shownPage(const TfrmTarvik& window) {
-    if (window.layMain->isVisible()) {
-        Q_ASSERT(!window.TabControl1->isVisible());
-        return StartPage;
-    }
-    if (window.TabControl1->ActiveTab() == window.TabItem999)
-        return AboutPage;
-    return window.TabControl3->ActiveTab() == window.TabItem31 ? So2Tab : MustWeightTab;
-}
-
 TBevelEffect* bevelOf(QWidget* rectangle) {
     return rectangle->findChild<TBevelEffect*>(QString(), Qt::FindDirectChildrenOnly);
 }
 } // namespace
-
-Q_DECLARE_METATYPE(Page)
 
 // Notes the look of a push rectangle when its link is opened.
 class BevelProbe : public QObject {
