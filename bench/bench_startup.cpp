@@ -1,13 +1,16 @@
 // How long the program takes to its first painted frame, whole process, against
 // a bare QWidget of the same size: each is a child process that starts Qt,
 // builds its window, shows it and ends as soon as the window has painted.
-// Pairs alternate; medians, min and max are printed with their ratio.
+// A third run, the bare window with one QLabel, shows what the first text
+// costs on its own (the font set-up). Runs alternate in rotation; medians,
+// min and max are printed with the ratios.
 //
-//   QT_QPA_PLATFORM=offscreen build/dev/bench/bench_startup [pairs]
+//   QT_QPA_PLATFORM=offscreen build/dev/bench/bench_startup [rounds]
 #include "uTarvik.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 
 #include <algorithm>
 #include <chrono>
@@ -33,12 +36,17 @@ protected:
     }
 };
 
-int child(int argc, char* argv[], bool bare) {
+enum class Run { Window, Bare, Label };
+constexpr const char* kRunNames[] = {"window", "bare", "label"};
+
+int child(int argc, char* argv[], Run run) {
     QApplication application(argc, argv);
     FirstFrame firstFrame;
-    if (bare) {
+    if (run != Run::Window) {
         QWidget window;
         window.setFixedSize(375, 608);
+        if (run == Run::Label)
+            (new QLabel(QStringLiteral("Tarvik"), &window))->move(10, 10);
         application.installEventFilter(&firstFrame);
         window.show();
         return QApplication::exec();
@@ -76,26 +84,28 @@ Stats stats(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc > 1 && (std::strcmp(argv[1], "window") == 0 || std::strcmp(argv[1], "bare") == 0))
-        return child(argc, argv, std::strcmp(argv[1], "bare") == 0);
-    const int pairs = argc > 1 ? std::atoi(argv[1]) : 31;
-    std::vector<double> window;
-    std::vector<double> bare;
-    runMs(argv[0], "window"); // warm the caches once
-    runMs(argv[0], "bare");
-    for (int pair = 0; pair < pairs; ++pair) {
-        const bool windowFirst = pair % 2 == 0;
-        if (windowFirst)
-            window.push_back(runMs(argv[0], "window"));
-        bare.push_back(runMs(argv[0], "bare"));
-        if (!windowFirst)
-            window.push_back(runMs(argv[0], "window"));
-    }
-    const Stats w = stats(window);
-    const Stats b = stats(bare);
-    std::printf(
-        "start-up to the first frame %6.1f ms (min %6.1f, max %6.1f)   bare window %6.1f ms (min %6.1f, max "
-        "%6.1f)   ratio %.2f\n",
-        w.median, w.min, w.max, b.median, b.min, b.max, w.median / b.median);
+    for (int run = 0; run < 3; ++run)
+        if (argc > 1 && std::strcmp(argv[1], kRunNames[run]) == 0)
+            return child(argc, argv, static_cast<Run>(run));
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 31;
+    std::vector<double> times[3];
+    for (const char* name : kRunNames)
+        runMs(argv[0], name); // warm the caches once
+    for (int round = 0; round < rounds; ++round)
+        for (int step = 0; step < 3; ++step) {
+            const int run = (round + step) % 3; // each goes first, second and third in turn
+            times[run].push_back(runMs(argv[0], kRunNames[run]));
+        }
+    const Stats w = stats(times[0]);
+    const Stats b = stats(times[1]);
+    const Stats l = stats(times[2]);
+    const auto print = [](const char* what, const Stats& s) {
+        std::printf("%-30s %6.1f ms (min %6.1f, max %6.1f)\n", what, s.median, s.min, s.max);
+    };
+    print("start-up to the first frame", w);
+    print("bare window", b);
+    print("bare window with one label", l);
+    std::printf("ratio to the bare window %.2f   to the one-label window %.2f   (one label alone: %.2f)\n",
+                w.median / b.median, w.median / l.median, l.median / b.median);
     return 0;
 }
