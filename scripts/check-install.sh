@@ -4,14 +4,7 @@
 # then makes the Debian package and lists what it depends on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-packages=(desktop-file-utils appstream dpkg-dev)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+bash scripts/install-missing.sh desktop-file-utils appstream dpkg-dev
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 cmake --install build/dev --prefix "$stage/usr" >/dev/null

@@ -1,0 +1,200 @@
+#!/usr/bin/python3
+"""Reads Tarvik's accessibility tree over AT-SPI, as a screen reader does.
+
+Starts the program once per language, walks its pages through AT-SPI's own
+actions (Start, the must-weight tab, Back, About, Back) and lists, per page,
+every control a user can operate with its role, name and actions. Fails on an
+operable control without a name, a button or tab without a press action, a
+field that cannot take the focus, or a page that does not come.
+
+Run inside a D-Bus session and an X server (scripts/check-accessibility.sh):
+    /usr/bin/python3 tools/atspi_check.py build/dev/app/tarvik text/lang
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+# Roles a user operates, and which of them must have a press action.
+PRESSED = {"push button", "page tab", "toggle button", "check box", "radio button", "link", "menu item"}
+OPERABLE = PRESSED | {"combo box", "spin button", "text", "entry", "password text", "slider"}
+PRESS_ACTIONS = {"press", "click", "activate", "toggle", "switch"}
+
+LANGUAGES = [("en_US.UTF-8", "en"), ("pl_PL.UTF-8", "pl")]
+
+
+def language_table(folder, code):
+    table = {}
+    with open(os.path.join(folder, code + ".lng.in"), encoding="utf-8") as rows:
+        for row in rows:
+            key, sep, value = row.rstrip("\n").partition("=")
+            if sep:
+                table[key] = value
+    return table
+
+
+def state(node, which):
+    try:
+        return node.getState().contains(which)
+    except Exception:  # a node that went away while we read it
+        return False
+
+
+def action_names(node):
+    try:
+        actions = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [actions.getName(i) for i in range(actions.nActions)]
+
+
+def showing_controls(node):
+    """The operable controls a user can see: only showing nodes are entered."""
+    found = []
+    for child in node:
+        if child is None or not state(child, pyatspi.STATE_SHOWING):
+            continue
+        role = child.getRoleName()
+        if role in OPERABLE and (role not in {"text", "entry"} or state(child, pyatspi.STATE_EDITABLE)):
+            found.append(child)
+        found.extend(showing_controls(child))
+    return found
+
+
+def describe(node):
+    return (node.getRoleName(), node.name or "", tuple(action_names(node)))
+
+
+def wait_for(what, condition, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.1)
+    raise RuntimeError("timed out waiting for " + what)
+
+
+def find_application(pid):
+    def look():
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.get_process_id() == pid:
+                return application
+        return None
+
+    return wait_for("the program on the accessibility bus", look, 20)
+
+
+def control(application, role, name):
+    for node in showing_controls(application):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def press(node):
+    names = [n.lower() for n in action_names(node)]
+    for i, name in enumerate(names):
+        if name in PRESS_ACTIONS:
+            node.queryAction().doAction(i)
+            return
+    raise RuntimeError("%s %r has no press action" % (node.getRoleName(), node.name))
+
+
+def settled(application):
+    """The page's controls once they stop changing for 300 ms."""
+    last = None
+    stable_since = time.monotonic()
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        current = [describe(node) for node in showing_controls(application)]
+        if current != last:
+            last, stable_since = current, time.monotonic()
+        elif time.monotonic() - stable_since >= 0.3:
+            return current
+        time.sleep(0.05)
+    raise RuntimeError("the page kept changing")
+
+
+def problems_of(application):
+    problems = []
+    for node in showing_controls(application):
+        role, name, actions = describe(node)
+        if not name.strip():
+            problems.append("%s without a name (actions %s)" % (role, list(actions)))
+        if role in PRESSED and not any(a.lower() in PRESS_ACTIONS for a in actions):
+            problems.append("%s %r cannot be pressed (actions %s)" % (role, name, list(actions)))
+        if role not in {"page tab"} and not state(node, pyatspi.STATE_FOCUSABLE):
+            problems.append("%s %r cannot take the focus" % (role, name))
+    return problems
+
+
+def report(page, language, application):
+    controls = settled(application)
+    print("== %s page, %s: %d operable controls" % (page, language, len(controls)))
+    for role, name, actions in controls:
+        print("   %-12s %-50s %s" % (role, '"%s"' % name, ", ".join(actions)))
+    problems = problems_of(application)
+    for problem in problems:
+        print("   FAIL: " + problem)
+    if not controls:
+        problems.append("no operable control on the %s page" % page)
+    return problems
+
+
+def check_language(program, tables, locale, code):
+    table = language_table(tables, code)
+    environment = dict(os.environ, LC_ALL=locale, LANG=locale, LANGUAGE="", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    environment.pop("QT_QPA_PLATFORM", None)  # the X server, as a user has it
+    process = subprocess.Popen([program], env=environment)
+    problems = []
+    try:
+        application = find_application(process.pid)
+        start = lambda: control(application, "push button", "Start")
+        wait_for("the start page", start)
+        problems += report("start", code, application)
+
+        press(start())
+        tab = wait_for("the calculator pages", lambda: control(application, "page tab", table["Sugar and alcohol"]))
+        problems += report("SO2 dosage", code, application)
+
+        press(tab)
+        # Qt 6.4 marks no page tab as selected; the scale list shows this tab.
+        wait_for("the must-weight tab", lambda: any(n.getRoleName() == "combo box" for n in showing_controls(application)))
+        problems += report("must weight", code, application)
+
+        press(wait_for("the back button", lambda: control(application, "push button", table["Back"])))
+        wait_for("the start page again", start)
+        press(control(application, "push button", table["About"]))
+        wait_for("the about page", lambda: start() is None)
+        problems += report("about", code, application)
+
+        press(wait_for("the about page's back button", lambda: control(application, "push button", table["Back"])))
+        wait_for("the start page after about", start)
+    except RuntimeError as error:
+        problems.append(str(error))
+    finally:
+        process.terminate()
+        process.wait(10)
+    return problems
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: atspi_check.py PROGRAM LANGUAGE_TABLE_FOLDER")
+    failures = []
+    for locale, code in LANGUAGES:
+        failures += ["%s: %s" % (code, problem) for problem in check_language(sys.argv[1], sys.argv[2], locale, code)]
+    if failures:
+        print("\n%d accessibility problems:" % len(failures))
+        for failure in failures:
+            print("  " + failure)
+        sys.exit(1)
+    print("\nEvery operable control on every page, in both languages, is named and can be pressed or focused.")
+
+
+if __name__ == "__main__":
+    main()
