@@ -31,7 +31,7 @@ void TImage3D::setBackground(const QColor& background) {
 
 // Perspective turn about the vertical axis through the widget's centre.
 QTransform TImage3D::turned() const {
-    const QSizeF picture = m_picture.deviceIndependentSize();
+    const QSizeF picture = m_picture.picture().deviceIndependentSize();
     QTransform turn;
     turn.translate(width() / 2.0, height() / 2.0);
     turn.rotate(m_angle, Qt::YAxis);
@@ -41,10 +41,10 @@ QTransform TImage3D::turned() const {
 
 // Where the turned picture lands, with a pixel of margin for smoothing.
 QRect TImage3D::drawnArea() const {
-    if (m_picture.isNull())
+    if (m_picture.picture().isNull())
         return rect();
     return turned()
-        .mapRect(QRectF(QPointF(0, 0), m_picture.deviceIndependentSize()))
+        .mapRect(QRectF(QPointF(0, 0), m_picture.picture().deviceIndependentSize()))
         .toAlignedRect()
         .adjusted(-2, -2, 2, 2);
 }
@@ -53,21 +53,20 @@ void TImage3D::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const qreal ratio = devicePixelRatioF();
     const QRectF box = TSvgImage::fitted(m_renderer.defaultSize(), QRectF(QPointF(0, 0), QSizeF(size())));
-    m_picture = QPixmap((box.size() * ratio).toSize());
-    m_picture.setDevicePixelRatio(ratio);
-    m_picture.fill(Qt::transparent);
-    QPainter painter(&m_picture);
+    QPixmap picture((box.size() * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     m_renderer.render(&painter, QRectF(QPointF(0, 0), box.size()));
+    painter.end();
+    m_picture.setPicture(picture);
 }
 
 void TImage3D::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (m_background.isValid())
         painter.fillRect(event->rect(), m_background);
-    if (m_picture.isNull())
-        return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setTransform(turned());
-    painter.drawPixmap(QPointF(0, 0), m_picture);
+    m_picture.draw(painter, turned(), event->rect() & drawnArea());
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
 #include <QSvgRenderer>
 #include <QWidget>
+
+#include "TurnedPicture.h"
 
 // A flat picture in space, turned about its vertical axis and seen in
 // perspective. The picture is fitted with its aspect kept.
@@ -29,6 +30,6 @@ private:
 
     QSvgRenderer m_renderer;
     QColor m_background;
-    QPixmap m_picture; // the fitted picture, drawn once per size
+    TurnedPicture m_picture; // the fitted picture, drawn once per size
     qreal m_angle = 0;
 };

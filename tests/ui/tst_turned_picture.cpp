@@ -1,0 +1,206 @@
+// The turned picture drawn in pieces changes exactly the pixels one plain
+// QPainter::drawPixmap through the same transform changes, for pictures whose
+// transparent parts the pieces leave out, at every kind of angle.
+#include "TurnedPicture.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QtTest>
+
+namespace {
+const QSize kTarget(375, 468);
+const QColor kBackground(0x22, 0x8b, 0x22);
+
+QPixmap logo() {
+    QSvgRenderer renderer(QStringLiteral(":/tarvik/pictures/shoplogo.svg"));
+    QPixmap picture(315, 315);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, 315, 315));
+    return picture;
+}
+
+// One opaque pixel: the pieces must still hold every pixel its smoothing reaches.
+QPixmap dot() {
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setPixel(101, 37, qRgb(250, 250, 250));
+    return QPixmap::fromImage(image);
+}
+
+// A thin round outline: columns whose rows are far apart.
+QPixmap ring() {
+    QPixmap picture(240, 300);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(200, 30, 90, 180), 1.5));
+    painter.drawEllipse(QRectF(20.5, 10.5, 200, 280));
+    return picture;
+}
+
+QPixmap opaque() {
+    QImage image(180, 260, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x, y % 256, (x * y) % 256));
+    return QPixmap::fromImage(image);
+}
+
+QPixmap transparent() {
+    QPixmap picture(100, 100);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+// As the turning logo is turned: about the vertical axis through the
+// target's centre.
+QTransform aboutVerticalAxis(const QSizeF& picture, qreal degrees) {
+    QTransform turn;
+    turn.translate(kTarget.width() / 2.0, kTarget.height() / 2.0);
+    turn.rotate(degrees, Qt::YAxis);
+    turn.translate(-picture.width() / 2, -picture.height() / 2);
+    return turn;
+}
+
+QTransform aboutOtherAxis(const QSizeF& picture, qreal degrees, Qt::Axis axis) {
+    QTransform turn;
+    turn.translate(kTarget.width() / 2.0, kTarget.height() / 2.0);
+    turn.rotate(degrees, axis);
+    turn.translate(-picture.width() / 2, -picture.height() / 2);
+    return turn;
+}
+
+QImage drawn(const std::function<void(QPainter&)>& draw) {
+    QImage image(kTarget, QImage::Format_ARGB32_Premultiplied);
+    image.fill(kBackground);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    draw(painter);
+    return image;
+}
+
+QString firstDifference(const QImage& actual, const QImage& expected) {
+    int count = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y) && count++ == 0)
+                first = QPoint(x, y);
+    return QStringLiteral("%1 pixels differ, the first at (%2, %3): %4 instead of %5")
+        .arg(count)
+        .arg(first.x())
+        .arg(first.y())
+        .arg(actual.pixel(first), 8, 16)
+        .arg(expected.pixel(first), 8, 16);
+}
+} // namespace
+
+class TestTurnedPicture : public QObject {
+    Q_OBJECT
+private slots:
+    void drawsWhatOneDrawingDraws_data();
+    void drawsWhatOneDrawingDraws();
+    void piecesAreDisjointWithinTheArea();
+    void roundPictureLeavesOutItsCorners();
+    void keepsThePaintersState();
+};
+
+void TestTurnedPicture::drawsWhatOneDrawingDraws_data() {
+    QTest::addColumn<QPixmap>("picture");
+    QTest::addColumn<QTransform>("turn");
+    QTest::addColumn<QRect>("area");
+    const QRect whole(QPoint(0, 0), kTarget);
+    const struct {
+        const char* name;
+        QPixmap picture;
+    } pictures[] = {{"logo", logo()}, {"dot", dot()}, {"ring", ring()}, {"opaque", opaque()}};
+    // Face on, small and large turns, edge on (no inverse), seen from behind.
+    const qreal angles[] = {0, 0.3, 7.5, 45, 89, 89.99, 90, 91, 135, 180, 211.7, 269.5, 270, 300, 359.9};
+    for (const auto& [name, picture] : pictures)
+        for (const qreal angle : angles)
+            QTest::addRow("%s at %g°", name, angle)
+                << picture << aboutVerticalAxis(picture.deviceIndependentSize(), angle) << whole;
+    const QPixmap round = logo();
+    const QSizeF size = round.deviceIndependentSize();
+    QTest::addRow("logo, only part of the target")
+        << round << aboutVerticalAxis(size, 33) << QRect(100, 120, 90, 211);
+    QTest::addRow("logo, an area off the picture")
+        << round << aboutVerticalAxis(size, 33) << QRect(0, 0, 20, 30);
+    // Other transforms keep no column: drawn in row pieces only.
+    QTest::addRow("logo tipped about the horizontal axis")
+        << round << aboutOtherAxis(size, 30, Qt::XAxis) << whole;
+    QTest::addRow("logo turned in its plane") << round << aboutOtherAxis(size, 10, Qt::ZAxis) << whole;
+    QTest::addRow("transparent picture") << transparent() << aboutVerticalAxis(QSizeF(100, 100), 20) << whole;
+}
+
+void TestTurnedPicture::drawsWhatOneDrawingDraws() {
+    QFETCH(QPixmap, picture);
+    QFETCH(QTransform, turn);
+    QFETCH(QRect, area);
+    TurnedPicture turned;
+    turned.setPicture(picture);
+
+    const QImage inPieces = drawn([&](QPainter& painter) { turned.draw(painter, turn, area); });
+    const QImage atOnce = drawn([&](QPainter& painter) {
+        painter.setClipRect(area);
+        painter.setTransform(turn);
+        painter.drawPixmap(QPointF(0, 0), picture);
+    });
+    if (inPieces != atOnce)
+        QFAIL(qPrintable(firstDifference(inPieces, atOnce)));
+}
+
+void TestTurnedPicture::piecesAreDisjointWithinTheArea() {
+    TurnedPicture turned;
+    turned.setPicture(ring());
+    const QRect area(7, 3, 350, 440);
+    for (const qreal angle : {0.0, 40.0, 170.0, 300.0}) {
+        const QList<QRect> pieces =
+            turned.pieces(aboutVerticalAxis(turned.picture().deviceIndependentSize(), angle), area);
+        QVERIFY(!pieces.isEmpty());
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            QVERIFY2(area.contains(pieces[i]),
+                     qPrintable(QStringLiteral("piece %1 outside the area").arg(i)));
+            QVERIFY(pieces[i].height() <= 64);
+            for (qsizetype j = i + 1; j < pieces.size(); ++j)
+                QVERIFY2(!pieces[i].intersects(pieces[j]),
+                         qPrintable(QStringLiteral("pieces %1 and %2").arg(i).arg(j)));
+        }
+    }
+}
+
+// What makes it cheaper: the transparent corners around the round logo are
+// not drawn.
+void TestTurnedPicture::roundPictureLeavesOutItsCorners() {
+    TurnedPicture turned;
+    turned.setPicture(logo());
+    const QTransform turn = aboutVerticalAxis(turned.picture().deviceIndependentSize(), 0);
+    const QRect drawnArea = turn.mapRect(QRectF(turned.picture().rect())).toAlignedRect();
+    qint64 drawn = 0;
+    for (const QRect& piece : turned.pieces(turn, drawnArea))
+        drawn += qint64(piece.width()) * piece.height();
+    const qint64 whole = qint64(drawnArea.width()) * drawnArea.height();
+    QVERIFY2(drawn < whole * 9 / 10, qPrintable(QStringLiteral("%1 of %2 pixels").arg(drawn).arg(whole)));
+}
+
+void TestTurnedPicture::keepsThePaintersState() {
+    TurnedPicture turned;
+    turned.setPicture(opaque());
+    QImage image(kTarget, QImage::Format_ARGB32_Premultiplied);
+    image.fill(kBackground);
+    QPainter painter(&image);
+    painter.setClipRect(QRect(0, 0, 187, 468)); // the left half only
+    painter.translate(3, 4);
+    turned.draw(painter, aboutVerticalAxis(turned.picture().deviceIndependentSize(), 20),
+                QRect(QPoint(0, 0), kTarget));
+    QCOMPARE(painter.transform(), QTransform::fromTranslate(3, 4));
+    QCOMPARE(painter.clipBoundingRect().toAlignedRect(), QRect(-3, -4, 187, 468));
+    painter.end();
+    QCOMPARE(image.pixel(300, 234), kBackground.rgba()); // the clip held
+    QVERIFY(image.pixel(120, 234) != kBackground.rgba());
+}
+
+QTEST_MAIN(TestTurnedPicture)
+#include "tst_turned_picture.moc"
