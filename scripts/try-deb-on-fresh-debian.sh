@@ -19,5 +19,6 @@ chroot "$root" /bin/bash -c "apt-get update -qq && cd /root &&
 chroot "$root" dpkg -L tarvik | grep -E 'bin/|\.desktop|metainfo|\.svg'
 # Still running after three seconds (timeout's 124) is a program that started.
 status=0
-chroot "$root" /usr/bin/env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp timeout 3 tarvik || status=$?
+install -d -m 700 "$root/root/runtime"
+chroot "$root" /usr/bin/env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/root/runtime timeout 3 tarvik || status=$?
 [[ $status -eq 124 ]] && echo "tarvik started and ran on the fresh system" || { echo "tarvik ended with $status"; exit 1; }
