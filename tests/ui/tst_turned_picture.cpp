@@ -29,6 +29,26 @@ QPixmap dot() {
     return QPixmap::fromImage(image);
 }
 
+// Lone pixels, each column's at another height: a piece that misses a
+// column next to its own, or a row next to the outline, loses one.
+QPixmap scattered() {
+    QImage image(230, 290, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int x = 3; x < image.width() - 3; x += 3)
+        image.setPixel(x, (x * 37) % (image.height() - 6) + 3, qRgb(255, 240, 40));
+    return QPixmap::fromImage(image);
+}
+
+// A steep line of lone pixels: each column's outline is next to none of its
+// neighbours' rows.
+QPixmap steepLine() {
+    QImage image(140, 300, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int x = 2; x < 140; ++x)
+        image.setPixel(x, 2 * x + 7, qRgb(255, 255, 255));
+    return QPixmap::fromImage(image);
+}
+
 // A thin round outline: columns whose rows are far apart.
 QPixmap ring() {
     QPixmap picture(240, 300);
@@ -60,6 +80,16 @@ QTransform aboutVerticalAxis(const QSizeF& picture, qreal degrees) {
     QTransform turn;
     turn.translate(kTarget.width() / 2.0, kTarget.height() / 2.0);
     turn.rotate(degrees, Qt::YAxis);
+    turn.translate(-picture.width() / 2, -picture.height() / 2);
+    return turn;
+}
+
+// Turned and magnified: smoothing reaches further than a target pixel.
+QTransform magnified(const QSizeF& picture, qreal degrees, qreal scale) {
+    QTransform turn;
+    turn.translate(kTarget.width() / 2.0, kTarget.height() / 2.0);
+    turn.rotate(degrees, Qt::YAxis);
+    turn.scale(scale, scale);
     turn.translate(-picture.width() / 2, -picture.height() / 2);
     return turn;
 }
@@ -115,13 +145,19 @@ void TestTurnedPicture::drawsWhatOneDrawingDraws_data() {
     const struct {
         const char* name;
         QPixmap picture;
-    } pictures[] = {{"logo", logo()}, {"dot", dot()}, {"ring", ring()}, {"opaque", opaque()}};
+    } pictures[] = {{"logo", logo()},           {"dot", dot()},
+                    {"scattered", scattered()}, {"steep line", steepLine()},
+                    {"ring", ring()},           {"opaque", opaque()}};
     // Face on, small and large turns, edge on (no inverse), seen from behind.
     const qreal angles[] = {0, 0.3, 7.5, 45, 89, 89.99, 90, 91, 135, 180, 211.7, 269.5, 270, 300, 359.9};
     for (const auto& [name, picture] : pictures)
         for (const qreal angle : angles)
             QTest::addRow("%s at %g°", name, angle)
                 << picture << aboutVerticalAxis(picture.deviceIndependentSize(), angle) << whole;
+    for (const qreal angle : {0.0, 13.0, 61.0, 163.0})
+        for (const auto& [name, picture] : {std::pair{"dot", dot()}, std::pair{"steep line", steepLine()}})
+            QTest::addRow("%s magnified 3.3 times at %g°", name, angle)
+                << picture << magnified(picture.deviceIndependentSize(), angle, 3.3) << whole;
     const QPixmap round = logo();
     const QSizeF size = round.deviceIndependentSize();
     QTest::addRow("logo, only part of the target")
@@ -172,11 +208,11 @@ void TestTurnedPicture::piecesAreDisjointWithinTheArea() {
 }
 
 // What makes it cheaper: the transparent corners around the round logo are
-// not drawn.
+// not drawn, once it is turned.
 void TestTurnedPicture::roundPictureLeavesOutItsCorners() {
     TurnedPicture turned;
     turned.setPicture(logo());
-    const QTransform turn = aboutVerticalAxis(turned.picture().deviceIndependentSize(), 0);
+    const QTransform turn = aboutVerticalAxis(turned.picture().deviceIndependentSize(), 20);
     const QRect drawnArea = turn.mapRect(QRectF(turned.picture().rect())).toAlignedRect();
     qint64 drawn = 0;
     for (const QRect& piece : turned.pieces(turn, drawnArea))

@@ -15,10 +15,13 @@ constexpr int kPieceColumns = 48;
 // Smooth scaling reads the pixels next to where it samples.
 constexpr int kSmoothingPixels = 2;
 
-// A transform keeps picture columns in target columns when neither the
-// target column nor the perspective divisor depends on the picture row.
-bool keepsColumns(const QTransform& turn) {
-    return turn.m21() == 0 && turn.m23() == 0;
+// A perspective transform keeps picture columns in target columns when
+// neither the target column nor the perspective divisor depends on the
+// picture row. Only a perspective is drawn in columns: Qt steps an affine
+// transform along each line in fixed point from where the line starts, so
+// a line cut at a piece's left edge would round differently.
+bool perspectiveKeepingColumns(const QTransform& turn) {
+    return turn.type() == QTransform::TxProject && turn.m21() == 0 && turn.m23() == 0;
 }
 } // namespace
 
@@ -63,8 +66,11 @@ QRect TurnedPicture::outlineInColumns(const QTransform& turn, const QTransform& 
     const qreal y = columns.center().y();
     const qreal u1 = back.map(QPointF(left, y)).x() * ratio;
     const qreal u2 = back.map(QPointF(right, y)).x() * ratio;
-    const int first = static_cast<int>(std::floor(std::min(u1, u2))) - kSmoothingPixels;
-    const int last = static_cast<int>(std::ceil(std::max(u1, u2))) + kSmoothingPixels;
+    // Columns beyond these are outside the picture and what smoothing reads of it.
+    const int first =
+        std::max(static_cast<int>(std::floor(std::min(u1, u2))) - kSmoothingPixels, -kSmoothingPixels);
+    const int last = std::min(static_cast<int>(std::ceil(std::max(u1, u2))) + kSmoothingPixels,
+                              static_cast<int>(m_columns.size()) - 1 + kSmoothingPixels);
     const Rows rows = rowsInColumns(first, last);
     if (rows.top > rows.bottom)
         return {};
@@ -74,17 +80,17 @@ QRect TurnedPicture::outlineInColumns(const QTransform& turn, const QTransform& 
 }
 
 QList<QRect> TurnedPicture::pieces(const QTransform& turn, const QRect& area) const {
-    // The picture with a margin beyond every column and row the strips may
-    // ask for; it must lie wholly in front of the viewer, where the target
-    // column grows steadily with the picture column.
+    // The picture with a margin beyond every column and row a strip maps
+    // (outlineInColumns); it must lie wholly in front of the viewer, where
+    // the target column grows steadily with the picture column.
     const qreal margin = (kSmoothingPixels + 2) / m_picture.devicePixelRatio();
     const QRectF padded =
         QRectF(QPointF(0, 0), m_picture.deviceIndependentSize()).adjusted(-margin, -margin, margin, margin);
     const auto inFront = [&turn](qreal u) { return turn.m13() * u + turn.m33() > 0; };
     bool invertible = false;
     const QTransform back = turn.inverted(&invertible);
-    const bool byColumns = invertible && keepsColumns(turn) && !m_columns.empty() && inFront(padded.left()) &&
-                           inFront(padded.right());
+    const bool byColumns = invertible && perspectiveKeepingColumns(turn) && !m_columns.empty() &&
+                           inFront(padded.left()) && inFront(padded.right());
     QPair<qreal, qreal> shownColumns;
     if (byColumns) {
         const qreal leftEdge = turn.map(QPointF(padded.left(), 0)).x();

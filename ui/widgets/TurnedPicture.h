@@ -17,7 +17,7 @@ class QPainter;
 //   more CPU in all than it saves);
 // - for a turn about the vertical axis, where each column of the picture stays
 //   in one column of the target, without the transparent rows above and below
-//   the picture's outline.
+//   the picture's outline (in perspective only: see perspectiveKeepingColumns).
 class TurnedPicture {
 public:
     void setPicture(const QPixmap& picture);
