@@ -125,14 +125,7 @@ double turnOnce(const std::function<void(QPainter&, const QTransform&)>& draw, c
 
 void compareDrawing(int rounds) {
     QSvgRenderer renderer(QStringLiteral(":/tarvik/pictures/shoplogo.svg"));
-    const QRectF box = TSvgImage::fitted(renderer.defaultSize(), QRectF(0, 0, 315, 408));
-    QPixmap logo(box.size().toSize());
-    logo.fill(Qt::transparent);
-    {
-        QPainter painter(&logo);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), box.size()));
-    }
+    const QPixmap logo = TSvgImage::fittedPixmap(renderer, QSizeF(315, 408)); // as on the start page
     TurnedPicture pieces;
     pieces.setPicture(logo);
     const QRect area(0, 0, 375, 468);
@@ -148,10 +141,10 @@ void compareDrawing(int rounds) {
     std::vector<double> plain;
     for (int round = 0; round < rounds; ++round) {
         if (round % 2 == 0)
-            ours.push_back(turnOnce(inPieces, box.size(), target));
-        plain.push_back(turnOnce(atOnce, box.size(), target));
+            ours.push_back(turnOnce(inPieces, logo.deviceIndependentSize(), target));
+        plain.push_back(turnOnce(atOnce, logo.deviceIndependentSize(), target));
         if (round % 2 != 0)
-            ours.push_back(turnOnce(inPieces, box.size(), target));
+            ours.push_back(turnOnce(inPieces, logo.deviceIndependentSize(), target));
     }
     const Stats o = stats(ours);
     const Stats p = stats(plain);

@@ -6,8 +6,7 @@ bash scripts/setup.sh dev
 # One test checks that numbers do not follow the C library's locale: give it a
 # locale with a decimal comma (pl_PL), when we may.
 if [[ $(id -u) -eq 0 ]] && ! locale -a 2>/dev/null | grep -qix 'pl_PL.utf8'; then
-    dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q "install ok installed" ||
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends locales >/dev/null || true
+    bash scripts/install-missing.sh locales || true
     localedef -i pl_PL -c -f UTF-8 pl_PL.UTF-8 2>/dev/null || true
 fi
 export QT_QPA_PLATFORM=offscreen

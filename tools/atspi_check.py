@@ -105,24 +105,24 @@ def press(node):
 
 
 def settled(application):
-    """The page's controls once they stop changing for 300 ms."""
+    """The page's controls, and what they are, once that stops changing for 300 ms."""
     last = None
     stable_since = time.monotonic()
     deadline = time.monotonic() + 10
     while time.monotonic() < deadline:
-        current = [describe(node) for node in showing_controls(application)]
+        nodes = showing_controls(application)
+        current = [describe(node) for node in nodes]
         if current != last:
             last, stable_since = current, time.monotonic()
         elif time.monotonic() - stable_since >= 0.3:
-            return current
+            return nodes, current
         time.sleep(0.05)
     raise RuntimeError("the page kept changing")
 
 
-def problems_of(application):
+def problems_of(nodes, descriptions):
     problems = []
-    for node in showing_controls(application):
-        role, name, actions = describe(node)
+    for node, (role, name, actions) in zip(nodes, descriptions):
         if not name.strip():
             problems.append("%s without a name (actions %s)" % (role, list(actions)))
         if role in PRESSED and not any(a.lower() in PRESS_ACTIONS for a in actions):
@@ -133,11 +133,11 @@ def problems_of(application):
 
 
 def report(page, language, application):
-    controls = settled(application)
+    nodes, controls = settled(application)
     print("== %s page, %s: %d operable controls" % (page, language, len(controls)))
     for role, name, actions in controls:
         print("   %-12s %-50s %s" % (role, '"%s"' % name, ", ".join(actions)))
-    problems = problems_of(application)
+    problems = problems_of(nodes, controls)
     for problem in problems:
         print("   FAIL: " + problem)
     if not controls:

@@ -1,6 +1,7 @@
 // The turned picture drawn in pieces changes exactly the pixels one plain
 // QPainter::drawPixmap through the same transform changes, for pictures whose
 // transparent parts the pieces leave out, at every kind of angle.
+#include "TSvgImage.h"
 #include "TurnedPicture.h"
 
 #include <QPainter>
@@ -13,12 +14,7 @@ const QColor kBackground(0x22, 0x8b, 0x22);
 
 QPixmap logo() {
     QSvgRenderer renderer(QStringLiteral(":/tarvik/pictures/shoplogo.svg"));
-    QPixmap picture(315, 315);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, 315, 315));
-    return picture;
+    return TSvgImage::fittedPixmap(renderer, QSizeF(315, 408)); // as on the start page
 }
 
 // One opaque pixel: the pieces must still hold every pixel its smoothing reaches.

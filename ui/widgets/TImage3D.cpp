@@ -51,16 +51,7 @@ QRect TImage3D::drawnArea() const {
 
 void TImage3D::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const qreal ratio = devicePixelRatioF();
-    const QRectF box = TSvgImage::fitted(m_renderer.defaultSize(), QRectF(QPointF(0, 0), QSizeF(size())));
-    QPixmap picture((box.size() * ratio).toSize());
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    m_renderer.render(&painter, QRectF(QPointF(0, 0), box.size()));
-    painter.end();
-    m_picture.setPicture(picture);
+    m_picture.setPicture(TSvgImage::fittedPixmap(m_renderer, QSizeF(size()), devicePixelRatioF()));
 }
 
 void TImage3D::paintEvent(QPaintEvent* event) {

@@ -13,6 +13,17 @@ QRectF TSvgImage::fitted(const QSizeF& picture, const QRectF& area) {
     return box;
 }
 
+QPixmap TSvgImage::fittedPixmap(QSvgRenderer& renderer, const QSizeF& area, qreal ratio) {
+    const QSizeF size = fitted(renderer.defaultSize(), QRectF(QPointF(0, 0), area)).size();
+    QPixmap picture((size * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    return picture;
+}
+
 void TSvgImage::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

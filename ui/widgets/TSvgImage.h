@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -14,6 +15,9 @@ public:
 
     // The largest rectangle of the picture's aspect inside `area`, centred.
     static QRectF fitted(const QSizeF& picture, const QRectF& area);
+    // The picture fitted into a box of `area`'s size, drawn once into a
+    // transparent pixmap of that fitted size for the device pixel ratio.
+    static QPixmap fittedPixmap(QSvgRenderer& renderer, const QSizeF& area, qreal ratio = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
