@@ -26,6 +26,9 @@ public:
 // quoted as QuotedText gives it.
 Extended StrToFloat(std::string_view text, std::string_view decimalSeparator);
 
+// The conversion error for `text`, as StrToFloat raises it.
+EConvertError NotAFloat(std::string_view text);
+
 // How a message quotes a text the user gave: whole up to kQuotedCharacters
 // characters (code points of the UTF-8 text), cut there with "…" otherwise,
 // so that a long paste never makes a message wider than the window.

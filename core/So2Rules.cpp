@@ -1,8 +1,10 @@
 #include "So2Rules.h"
 
+#include "NumberText.h"
 #include "uTarvikUnit.h"
 
 #include <cmath>
+#include <string>
 
 namespace so2 {
 
@@ -12,6 +14,25 @@ Extended clampTarget(Extended target) {
     if (target > kHighestTarget)
         return kHighestTarget;
     return target;
+}
+
+bool hasTargetSeparator(std::string_view text) {
+    return text.find_first_of(kTargetSeparators) != std::string_view::npos;
+}
+
+Extended readTarget(std::string_view text) {
+    const std::size_t separator = text.find_first_of(kTargetSeparators);
+    if (separator == std::string_view::npos)
+        return StrToFloat(text, ".");
+    const std::string_view whole = text.substr(0, separator);
+    const std::string_view fraction = text.substr(separator + 1);
+    const bool digitsOnly = whole.find_first_not_of(kTargetDigits) == std::string_view::npos &&
+                            fraction.find_first_not_of(kTargetDigits) == std::string_view::npos;
+    if (!digitsOnly)
+        throw NotAFloat(text);
+    const Extended units = whole.empty() ? 0 : StrToFloat(whole, ".");
+    const bool halfOrMore = !fraction.empty() && fraction.front() >= '5';
+    return halfOrMore ? units + 1 : units;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "Extended.h"
 
 #include <array>
+#include <string_view>
 
 // The SO2 dosage calculator's rules: the range of the target, its default and
 // its steps, and the table of agents the screen shows, one row per agent.
@@ -18,6 +19,21 @@ constexpr Extended kRepeatStep = 10;
 
 // The target kept within the range; what is not a number counts as below it.
 Extended clampTarget(Extended target);
+
+// The target field takes digits and one decimal separator, either of these
+// in either language: a phone's number pad has none, a desktop keyboard has
+// both, and a typed 12.5 must not become 125.
+constexpr const char* kTargetDigits = "0123456789";
+constexpr const char* kTargetSeparators = ".,";
+
+// The target a field's text stands for, before clamping: its digits as a
+// whole number, or, with a separator, the nearest whole number, halves up
+// ("12.5" is 13, "12,4" is 12, a lone separator 0). Rounded on the decimal
+// digits themselves, so no binary fraction decides a half. Throws
+// EConvertError for a text that is neither (an empty one, say).
+Extended readTarget(std::string_view text);
+// True when the text has a separator: the field then shows the whole number.
+bool hasTargetSeparator(std::string_view text);
 
 // One figure of a row: its function of the target and its display pattern.
 struct Figure {

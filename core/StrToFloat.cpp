@@ -11,7 +11,7 @@ bool isDigit(char c) {
 }
 
 [[noreturn]] void notAFloat(std::string_view text) {
-    throw EConvertError("'" + QuotedText(text) + "' is not a valid floating point value");
+    throw NotAFloat(text);
 }
 
 // Whether a well-formed number that from_chars finds out of range is too
@@ -45,6 +45,10 @@ bool overflows(std::string_view plain) {
 }
 
 } // namespace
+
+EConvertError NotAFloat(std::string_view text) {
+    return EConvertError("'" + QuotedText(text) + "' is not a valid floating point value");
+}
 
 Extended StrToFloat(std::string_view text, std::string_view decimalSeparator) {
     std::size_t begin = 0;

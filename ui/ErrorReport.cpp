@@ -51,12 +51,18 @@ void setErrorReporter(ErrorReporter newReporter) {
     reporter() = std::move(newReporter);
 }
 
+ErrorReports& ErrorReports::instance() {
+    static ErrorReports reports;
+    return reports;
+}
+
 void ReportError(const std::exception& error) {
     QString message = QString::fromUtf8(error.what());
     if (!message.endsWith(u'.'))
         message += u'.';
     const bool wasReporting = reporting;
     reporting = true;
+    emit ErrorReports::instance().aboutToReport();
     if (reporter())
         reporter()(message);
     else

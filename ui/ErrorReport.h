@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <exception>
@@ -19,6 +20,16 @@ void ReportError(const std::exception& error);
 
 // True while a report is being shown (a modal box takes the focus then).
 bool IsReportingError();
+
+// Tells what a report interrupts that it is about to show: a modal box takes
+// the pointer, so a press in progress never sees its release.
+class ErrorReports : public QObject {
+    Q_OBJECT
+public:
+    static ErrorReports& instance();
+signals:
+    void aboutToReport();
+};
 
 // Runs a handler and reports what it raises.
 template <typename Handler> void RunReportingErrors(Handler&& handler) {

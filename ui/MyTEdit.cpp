@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 // Strips what the field does not accept instead of refusing the whole edit,
 // so that typing, pasting and insert() all keep the accepted characters.
@@ -16,14 +18,24 @@ public:
     explicit CharacterFilter(const TEdit* edit) : QValidator(const_cast<TEdit*>(edit)), m_edit(edit) {}
 
     State validate(QString& input, int& position) const override {
-        const QString kept = m_edit->filtered(input);
+        const QString kept = m_edit->filtered(input, before);
         if (kept.size() != input.size()) {
-            position -=
-                static_cast<int>(input.left(position).size() - m_edit->filtered(input.left(position)).size());
+            // The characters kept before the cursor are a prefix of what is kept.
+            int dropped = 0;
+            for (int i = 0, k = 0; i < position && i < input.size(); ++i) {
+                if (k < kept.size() && kept[k] == input[i])
+                    ++k;
+                else
+                    ++dropped;
+            }
+            position -= dropped;
             input = kept;
         }
         return Acceptable;
     }
+
+    // The text the edit replaces: QLineEdit holds the new one already.
+    QString before;
 
 private:
     const TEdit* m_edit;
@@ -35,23 +47,48 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // field gives them to the text, so that its whole prompt shows in the
     // narrow SO2 box at the field's size.
     setTextMargins(-2, 0, -2, 0);
-    setValidator(new CharacterFilter(this));
+    auto* filter = new CharacterFilter(this);
+    setValidator(filter);
+    connect(this, &QLineEdit::textChanged, filter, [filter](const QString& text) { filter->before = text; });
     connect(this, &QLineEdit::textEdited, this, [this] { m_userChanged = true; });
 }
 
-void TEdit::setFilterChar(const QString& characters) {
+void TEdit::setFilterChar(const QString& characters, const QString& oneOf) {
     m_filter = characters;
+    m_oneOf = oneOf;
     QLineEdit::setText(filtered(text()));
 }
 
-QString TEdit::filtered(const QString& text) const {
-    if (m_filter.isEmpty())
-        return text;
+// An edit replaces one stretch of `before`: what `text` shares with it at
+// either end was there already, so a `oneOf` character there was the first.
+QString TEdit::filtered(const QString& text, const QString& before) const {
+    qsizetype prefix = 0;
+    while (prefix < text.size() && prefix < before.size() && text[prefix] == before[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    const qsizetype shared = std::min(text.size(), before.size()) - prefix;
+    while (suffix < shared && text[text.size() - 1 - suffix] == before[before.size() - 1 - suffix])
+        ++suffix;
+    const qsizetype insertedEnd = text.size() - suffix;
+    bool haveOne = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if ((i < prefix || i >= insertedEnd) && m_oneOf.contains(text[i]))
+            haveOne = true;
+    }
+
     QString kept;
     kept.reserve(text.size());
-    for (const QChar c : text) {
-        if (m_filter.contains(c))
-            kept += c;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!m_filter.isEmpty() && !m_filter.contains(c))
+            continue;
+        if (m_oneOf.contains(c)) {
+            const bool inserted = i >= prefix && i < insertedEnd;
+            if (inserted && haveOne)
+                continue;
+            haveOne = true;
+        }
+        kept += c;
     }
     return kept;
 }
@@ -76,6 +113,15 @@ void TEdit::setText(const QString& text) {
     const QString result = validated(value); // an error leaves the field as it was
     QLineEdit::setText(result);
     m_userChanged = false;
+}
+
+void TEdit::validateEntry() {
+    if (m_validating || !m_userChanged)
+        return;
+    const QString result = validated(QLineEdit::text());
+    m_userChanged = false;
+    if (result != QLineEdit::text())
+        QLineEdit::setText(result);
 }
 
 void TEdit::confirmByUser() {
@@ -103,17 +149,19 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 void TEdit::focusOutEvent(QFocusEvent* event) {
     // A context menu takes the focus only for a moment, and a shown error
     // report must not validate (and report) again.
-    if (m_userChanged && event->reason() != Qt::PopupFocusReason && !IsReportingError())
+    if (m_userChanged && !m_leaving && event->reason() != Qt::PopupFocusReason && !IsReportingError())
         confirmByUser();
     QLineEdit::focusOutEvent(event);
 }
 
-// A page that is left hides the field with it; a spontaneous hide (the window
-// minimised) keeps the focus where it is.
+// A page that is left hides the field with it (its entry taken already); a
+// spontaneous hide (the window minimised) keeps the focus where it is.
 void TEdit::hideEvent(QHideEvent* event) {
     QLineEdit::hideEvent(event);
-    if (!event->spontaneous() && hasFocus())
+    if (!event->spontaneous() && hasFocus()) {
+        FlagGuard leaving(m_leaving);
         clearFocus();
+    }
 }
 
 QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {

@@ -19,16 +19,20 @@
 // that what depends on the field follows what it shows. The character
 // filter drops other characters from typed, pasted and assigned text alike.
 // A field that is hidden with the focus (its page left) gives the focus up,
-// which validates an unconfirmed change as any focus loss does; keys typed
-// afterwards never reach it.
+// so that keys typed afterwards never reach it; it does not validate then:
+// whatever leaves a page takes its entry first (validateEntry), so that a
+// report shows over the page it concerns.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
-    // Characters the field accepts; empty accepts all.
-    void setFilterChar(const QString& characters);
-    QString filtered(const QString& text) const;
+    // Characters the field accepts; empty accepts all. Of `oneOf` (among
+    // them) the field keeps at most one: the first typed or pasted; a later
+    // one is dropped like any other character.
+    void setFilterChar(const QString& characters, const QString& oneOf = {});
+    // What the filter keeps of `text` that replaces `before`.
+    QString filtered(const QString& text, const QString& before = {}) const;
 
     // The program's assignment (hides QLineEdit::setText, which is not
     // virtual: always call it through a TEdit).
@@ -37,6 +41,9 @@ public:
     bool isValidating() const { return m_validating; }
     // True after a user edit that has not been validated yet.
     bool hasUnconfirmedEdit() const { return m_userChanged; }
+    // Validates an unconfirmed edit, as Return does but keeping the focus;
+    // throws what the validation raises (the text then stays unconfirmed).
+    void validateEntry();
 
     std::function<void(TEdit* sender, QString& text)> OnValidate;
 
@@ -52,6 +59,8 @@ private:
     QString validated(const QString& text);
 
     QString m_filter;
+    QString m_oneOf;
     bool m_validating = false;
     bool m_userChanged = false;
+    bool m_leaving = false; // hidden with its page: no validation
 };

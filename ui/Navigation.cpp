@@ -2,13 +2,17 @@
 // and the press-effect handlers of the push rectangles.
 #include "uTarvik.h"
 
+#include "EntryOnPress.h"
 #include "ErrorReport.h"
+#include "FlagGuard.h"
 #include "LocaleNumbers.h"
 #include "MustWeightRules.h"
 #include "MyTEdit.h"
+#include "StepRepeat.h"
 #include "SwipeRecognizer.h"
 #include "VirtualKeyboard.h"
 #include "uTarvikString.h"
+#include "widgets/TComboBox.h"
 #include "widgets/TFloatAnimation.h"
 #include "widgets/TRectangle.h"
 #include "widgets/TSpeedButton.h"
@@ -17,6 +21,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTabBar>
 
 namespace {
 constexpr quint16 vkHardwareBack = 137; // the platform's hardware back key (Qt::Key_Back)
@@ -34,35 +39,129 @@ void TfrmTarvik::FormCreate() {
     FsugarCalc = std::make_unique<TSugarCalc>();
     edtSugar->setText(
         LocaleFormatFloat(mustweight::kScales[mustweight::BRIX].fieldPattern, FsugarCalc->Brix()));
-    CalcValues(IsInRange(LocaleStrToFloat(Edit1->text())));
+    CalcValues(IsInRange(targetOf(Edit1->text())));
     InCheck = false;
-    InTap = false;
+    m_repeat->InTap = false;
     InSugarCalc = false;
     TabControl3->setActiveTab(TabItem31);
-    TabControl1->hide();
-    layMain->show();
-    FloatAnimation1->setEnabled(true);
+    showPage(Page::Start);
 }
 
 void TfrmTarvik::actDosageSO2Execute() {
-    TabControl1->setActiveTab(TabItem1);
-    TabControl3->setActiveTab(TabItem31);
-    TabControl1->show();
-    FloatAnimation1->setEnabled(false);
-    layMain->hide();
+    showPage(Page::So2);
 }
 
 void TfrmTarvik::actAboutExecute() {
-    TabControl1->setActiveTab(TabItem999);
-    TabControl1->show();
-    FloatAnimation1->setEnabled(false);
-    layMain->hide();
+    showPage(Page::About);
 }
 
 void TfrmTarvik::actStartExecute() {
-    TabControl1->hide();
-    FloatAnimation1->setEnabled(true);
-    layMain->show();
+    showPage(Page::Start);
+}
+
+void TfrmTarvik::connectNavigation() {
+    connect(TabControl3, &QTabWidget::currentChanged, this, [this] { stripChangedTheTab(); });
+    m_entryOnPress = new EntryOnPress(this);
+    m_entryOnPress->KeepsItsOwnRule = [this](const QWidget* pressed) {
+        for (const QWidget* own :
+             std::initializer_list<const QWidget*>{SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton13,
+                                                   SpeedButton14, SpeedButton15, ComboBox1}) {
+            if (pressed == own || own->isAncestorOf(pressed))
+                return true;
+        }
+        return false;
+    };
+    m_entryOnPress->LeavesThePage = [this](const QWidget* pressed) { return pressed == btnBack; };
+}
+
+TfrmTarvik::Page TfrmTarvik::shownPage() const {
+    if (TabControl1->isHidden())
+        return Page::Start;
+    if (TabControl1->ActiveTab() == TabItem999)
+        return Page::About;
+    return TabControl3->ActiveTab() == TabItem31 ? Page::So2 : Page::MustWeight;
+}
+
+// Every page change: the entry of the page left is taken first, so that a
+// report shows over the page it concerns; then the pages are switched, the
+// logo turning exactly while the start page shows; then the page opened gets
+// the keys.
+void TfrmTarvik::showPage(Page page) {
+    const Page from = shownPage();
+    if (from != page)
+        takeEntry(from);
+    {
+        FlagGuard switching(m_switchingPage);
+        if (page == Page::Start) {
+            TabControl1->hide();
+            FloatAnimation1->setEnabled(true);
+            layMain->show();
+        } else {
+            if (page == Page::About) {
+                TabControl1->setActiveTab(TabItem999);
+            } else {
+                TabControl1->setActiveTab(TabItem1);
+                TabControl3->setActiveTab(page == Page::So2 ? TabItem31 : TabItem32);
+            }
+            TabControl1->show();
+            FloatAnimation1->setEnabled(false);
+            layMain->hide();
+        }
+    }
+    pageOpened(page);
+}
+
+TEdit* TfrmTarvik::fieldOf(Page page) const {
+    if (page == Page::So2)
+        return Edit1;
+    if (page == Page::MustWeight)
+        return edtSugar;
+    return nullptr;
+}
+
+// Validates an entry typed on `page` and not confirmed, unless the user's
+// press or key in progress has reported it already.
+void TfrmTarvik::takeEntry(Page page) {
+    TEdit* field = fieldOf(page);
+    if (!field || !field->hasUnconfirmedEdit() || m_entryOnPress->reported())
+        return;
+    RunReportingErrors([field] { field->validateEntry(); });
+}
+
+// A calculator tab gives its field the keys, its text selected so that typing
+// replaces it; the start and about pages give no control the keys, so that
+// Return and Space press nothing unseen, and the first Tab goes to the
+// page's first control.
+void TfrmTarvik::pageOpened(Page page) {
+    if (TEdit* field = fieldOf(page)) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+        return;
+    }
+    if (QWidget* focused = focusWidget(); focused && focused != this)
+        focused->clearFocus();
+    setFocus(Qt::OtherFocusReason);
+}
+
+// The tab strip changes the tab itself (a press on a header, its keys, the
+// wheel). A press has taken the entry before; the other ways take it now.
+// Changed from the strip's own keys, the strip keeps them.
+void TfrmTarvik::stripChangedTheTab() {
+    if (m_switchingPage || TabControl1->isHidden())
+        return;
+    const Page shown = shownPage();
+    takeEntry(shown == Page::So2 ? Page::MustWeight : Page::So2);
+    if (!TabControl3->tabBar()->hasFocus())
+        pageOpened(shown);
+}
+
+// A window made active with no control holding the keys would give them to
+// the first control in the Tab order, with no focus mark: the window keeps
+// them itself.
+void TfrmTarvik::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
+        setFocus(Qt::ActiveWindowFocusReason);
+    QWidget::changeEvent(event);
 }
 
 // Key releases go to the focused control (or the window), which may use them
@@ -103,9 +202,7 @@ void TfrmTarvik::FormKeyUp(quint16& key, QChar /*keyChar*/, Qt::KeyboardModifier
     if (TabControl1->isHidden() || keyboardShown)
         return;
     if (TabControl1->ActiveTab() == TabItem1) {
-        TabControl1->hide();
-        FloatAnimation1->setEnabled(true);
-        layMain->show();
+        showPage(Page::Start);
         key = 0;
     }
     if (TabControl1->ActiveTab() == TabItem999) {
@@ -118,17 +215,21 @@ void TfrmTarvik::GestureDone(QObject* /*sender*/, int gestureId, bool& handled) 
     switch (gestureId) {
     case TSwipeRecognizer::LeftSwipe:
         if (TabControl3->TabIndex() < TabControl3->TabCount() - 1)
-            TabControl3->setTabIndex(TabControl3->TabIndex() + 1);
+            showPage(tabPage(TabControl3->TabIndex() + 1));
         handled = true;
         break;
     case TSwipeRecognizer::RightSwipe:
         if (TabControl3->TabIndex() > 0)
-            TabControl3->setTabIndex(TabControl3->TabIndex() - 1);
+            showPage(tabPage(TabControl3->TabIndex() - 1));
         handled = true;
         break;
     default:
         break;
     }
+}
+
+TfrmTarvik::Page TfrmTarvik::tabPage(int index) const {
+    return TabControl3->widget(index) == TabItem31 ? Page::So2 : Page::MustWeight;
 }
 
 void TfrmTarvik::Rectangle19MouseEnter(TRectangle* sender) {

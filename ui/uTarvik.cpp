@@ -1,9 +1,11 @@
 #include "uTarvik.h"
 
 #include "Colors.h"
+#include "EntryOnPress.h"
 #include "ErrorReport.h"
 #include "HiddenPageFocus.h"
 #include "MyTEdit.h"
+#include "StepRepeat.h"
 #include "SwipeRecognizer.h"
 #include "Translatables.h"
 #include "widgets/TFloatAnimation.h"
@@ -69,6 +71,8 @@ void TfrmTarvik::detachHandlers() {
     tmrUp->stop();
     tmrDown->stop();
     FloatAnimation1->setEnabled(false);
+    delete m_entryOnPress;
+    m_entryOnPress = nullptr;
     for (QObject* child : findChildren<QObject*>()) {
         disconnect(child, nullptr, this, nullptr);
         if (auto* edit = qobject_cast<TEdit*>(child))
@@ -92,7 +96,8 @@ void TfrmTarvik::connectHandlers() {
         TabControl3,
         [this](QObject* sender, int gesture, bool& handled) { GestureDone(sender, gesture, handled); }, this);
     // A held step button keeps its press: sliding off it is no swipe.
-    GestureManager1->PressHeld = [this] { return isStepHeld(); };
+    GestureManager1->PressHeld = [this] { return m_repeat->held(); };
+    connectNavigation();
     connectSo2Handlers();
     connectSugarHandlers();
 }

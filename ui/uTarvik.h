@@ -31,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+class EntryOnPress;
 class QAction;
 class TComboBox;
 class QLabel;
@@ -42,6 +43,7 @@ class TLang;
 class TLanguageTable;
 class TRectangle;
 class TSpeedButton;
+class TStepRepeat;
 class TSvgImage;
 class TSwipeRecognizer;
 class TTabControl;
@@ -63,6 +65,12 @@ class TfrmTarvik : public QWidget {
 public:
     explicit TfrmTarvik(QWidget* parent = nullptr);
     ~TfrmTarvik() override;
+
+    // The pages a user sees: the start page, the two calculator tabs, the
+    // about page. Every page change goes through showPage.
+    enum class Page { Start, So2, MustWeight, About };
+    Page shownPage() const;
+    void showPage(Page page);
 
     // Start-up and navigation
     void FormCreate();
@@ -131,18 +139,23 @@ public:
 
     const TSugarCalc& sugarCalc() const { return *FsugarCalc; }
     bool isInCheck() const { return InCheck; }
-    bool isInTap() const { return InTap; }
+    bool isInTap() const;
     bool isInSugarCalc() const { return InSugarCalc; }
 
 private:
+    static Extended targetOf(const QString& text);
     void stepTarget(Extended step);
     void stepSugar(Extended step);
     void connectStepRepeat();
-    bool isStepHeld() const;
-    bool clickEndsARepeat();
     void repeatStep(int direction);
-    void runRepeatTick(TTimer* timer, void (TfrmTarvik::*tick)());
     void detachHandlers();
+
+    TEdit* fieldOf(Page page) const;
+    Page tabPage(int index) const;
+    void takeEntry(Page page);
+    void pageOpened(Page page);
+    void stripChangedTheTab();
+    void connectNavigation();
 
     void buildStartPage();
     void buildCalculatorPages();
@@ -171,14 +184,17 @@ private:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Fields the handlers share
     bool InCheck = false;
-    bool InTap = false;
     bool InSugarCalc = false;
     std::unique_ptr<TSugarCalc> FsugarCalc;
+    TStepRepeat* m_repeat = nullptr; // held step buttons, with InTap
+    EntryOnPress* m_entryOnPress = nullptr;
     bool m_escapePressed = false; // its release is the back key
+    bool m_switchingPage = false;
 
     std::unique_ptr<TTranslatables> m_translatables;
     // The computed cells, with the row each shows, as CalcValues and

@@ -23,6 +23,10 @@ class TestRules : public QObject {
 private slots:
     void so2Target_data();
     void so2Target();
+    void so2TargetText_data();
+    void so2TargetText();
+    void so2TargetTextThatIsNoNumber_data();
+    void so2TargetTextThatIsNoNumber();
     void agentsAt30_data();
     void agentsAt30();
     void everyCellOnce();
@@ -53,6 +57,56 @@ void TestRules::so2Target() {
     QCOMPARE(so2::kDefaultTargetText, "30");
     QCOMPARE(so2::kClickStep, 1.0L);
     QCOMPARE(so2::kRepeatStep, 10.0L);
+}
+
+void TestRules::so2TargetText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Extended>("target"); // before clamping
+    QTest::addColumn<bool>("separator");
+    QTest::newRow("whole") << "30" << 30.0L << false;
+    QTest::newRow("leading zero") << "030" << 30.0L << false;
+    QTest::newRow("half, point") << "12.5" << 13.0L << true;
+    QTest::newRow("below half, comma") << "12,4" << 12.0L << true;
+    QTest::newRow("just below half") << "12.4999999999999999999999" << 12.0L << true;
+    QTest::newRow("above half") << "12.51" << 13.0L << true;
+    QTest::newRow("half of one") << "0.5" << 1.0L << true;
+    QTest::newRow("no units") << ".5" << 1.0L << true;
+    QTest::newRow("no fraction") << "7." << 7.0L << true;
+    QTest::newRow("lone point") << "." << 0.0L << true;
+    QTest::newRow("lone comma") << "," << 0.0L << true;
+    QTest::newRow("above the range") << "400.5" << 401.0L << true;
+    QTest::newRow("many digits") << "99999999999999999999999.9" << 1e23L << true;
+}
+
+// What the SO2 field's text stands for: a whole number, a decimal rounded on
+// its digits, halves up.
+void TestRules::so2TargetText() {
+    QFETCH(QString, text);
+    QFETCH(Extended, target);
+    QFETCH(bool, separator);
+    const std::string utf8 = text.toStdString();
+    QCOMPARE(so2::readTarget(utf8), target);
+    QCOMPARE(so2::hasTargetSeparator(utf8), separator);
+}
+
+void TestRules::so2TargetTextThatIsNoNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("two separators") << "1.2.3";
+    QTest::newRow("sign") << "-1.5";
+    QTest::newRow("exponent") << "1e2.5";
+}
+
+// The conversion error of every number text, with the text quoted.
+void TestRules::so2TargetTextThatIsNoNumber() {
+    QFETCH(QString, text);
+    try {
+        so2::readTarget(text.toStdString());
+        QFAIL("no error");
+    } catch (const EConvertError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    }
 }
 
 void TestRules::agentsAt30_data() {

@@ -50,6 +50,8 @@ class TestEditField : public QObject {
 private slots:
     void filterDropsOtherCharacters_data();
     void filterDropsOtherCharacters();
+    void keepsOneSeparator_data();
+    void keepsOneSeparator();
     void promptShowsWhileEmpty();
     void assignmentValidatesAtOnce();
     void sameTextDoesNothing();
@@ -87,6 +89,74 @@ void TestEditField::filterDropsOtherCharacters() {
     }
     QCOMPARE(field.edit->text(), QStringLiteral("12,34"));
     QVERIFY(field.validated.isEmpty()); // typing alone confirms nothing
+}
+
+void TestEditField::keepsOneSeparator_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("edit"); // keys, or "paste:", "select all, paste:", "assign:" and a text
+    QTest::addColumn<QString>("after");
+    QTest::newRow("typed") << ""
+                           << "1.2.3"
+                           << "1.23";
+    QTest::newRow("typed, both kinds") << ""
+                                       << "1,2.3"
+                                       << "1,23";
+    QTest::newRow("pasted") << ""
+                            << "paste:1.2.3"
+                            << "1.23";
+    QTest::newRow("pasted with letters") << ""
+                                         << "paste:1a.2,3e4"
+                                         << "1.234";
+    QTest::newRow("typed after one") << "12.5"
+                                     << ","
+                                     << "12.5";
+    QTest::newRow("typed before one") << "12.5"
+                                      << "home:,"
+                                      << "12.5";
+    QTest::newRow("pasted beside one") << "12.5"
+                                       << "paste:3,4"
+                                       << "12.534";
+    QTest::newRow("replacing the one") << "12.5"
+                                       << "select all, paste:3,4"
+                                       << "3,4";
+    QTest::newRow("after deleting the one") << "12.5"
+                                            << "backspace 2:,7"
+                                            << "12,7";
+    QTest::newRow("assigned") << "30"
+                              << "assign:7.5.1"
+                              << "7.51";
+}
+
+// Of the separators the field keeps one: the first typed or pasted; a later
+// one is dropped like a letter, wherever it goes.
+void TestEditField::keepsOneSeparator() {
+    QFETCH(QString, before);
+    QFETCH(QString, edit);
+    QFETCH(QString, after);
+    FieldFixture field;
+    field.edit->setFilterChar(QStringLiteral("0123456789.,"), QStringLiteral(".,"));
+    QTest::keyClicks(field.edit, before);
+    QCOMPARE(field.edit->text(), before);
+    const qsizetype colon = edit.indexOf(u':');
+    const QString how = colon < 0 ? QString() : edit.left(colon);
+    const QString input = edit.mid(colon + 1);
+    if (how == u"paste" || how == u"select all, paste") {
+        if (how.startsWith(u"select all"))
+            field.edit->selectAll();
+        QGuiApplication::clipboard()->setText(input);
+        field.edit->paste();
+    } else if (how == u"assign") {
+        field.edit->setText(input);
+    } else {
+        if (how == u"home")
+            QTest::keyClick(field.edit, Qt::Key_Home);
+        if (how == u"backspace 2") {
+            QTest::keyClick(field.edit, Qt::Key_Backspace);
+            QTest::keyClick(field.edit, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(field.edit, input);
+    }
+    QCOMPARE(field.edit->text(), after);
 }
 
 void TestEditField::promptShowsWhileEmpty() {
@@ -132,8 +202,10 @@ void TestEditField::hidingTheFieldGivesUpTheFocus_data() {
     QTest::newRow("the page holding it") << true;
 }
 
-// A field hidden with the focus validates an unconfirmed change and takes no
-// keys afterwards; a second hide and show does not validate again.
+// A field hidden with the focus takes no keys afterwards. It does not
+// validate then (what hides a page takes its entry before, so that a report
+// shows over that page): the text stays unconfirmed, and validateEntry takes
+// it once.
 void TestEditField::hidingTheFieldGivesUpTheFocus() {
     QFETCH(bool, parent);
     FieldFixture field;
@@ -147,10 +219,15 @@ void TestEditField::hidingTheFieldGivesUpTheFocus() {
     QTest::keyClicks(edit, QStringLiteral("34"));
     QWidget* hidden = parent ? page : static_cast<QWidget*>(edit);
     hidden->hide();
-    QCOMPARE(field.validated, QStringList{"34"});
+    QVERIFY(field.validated.isEmpty());
     QVERIFY(!edit->hasFocus());
+    QVERIFY(edit->hasUnconfirmedEdit());
     QTest::keyClick(field.window.windowHandle(), Qt::Key_7);
     QCOMPARE(edit->text(), QStringLiteral("34"));
+    edit->validateEntry();
+    edit->validateEntry();
+    QCOMPARE(field.validated, QStringList{"34"});
+    QVERIFY(!edit->hasUnconfirmedEdit());
     hidden->show();
     hidden->hide();
     QCOMPARE(field.validated, QStringList{"34"});

@@ -79,8 +79,6 @@ void TfrmTarvik::actDownSugarExecute() {
 
 // One step of the reading, from the field's text; validation converts it.
 void TfrmTarvik::stepSugar(Extended step) {
-    if (clickEndsARepeat())
-        return;
     edtSugar->setText(GetSugarAsText(LocaleStrToFloat(edtSugar->text()) + step));
 }
 

@@ -38,14 +38,21 @@ void TfrmTarvik::CalcValues(Extended target) {
         cell->setText(LocaleFormatFloat(figure->pattern, figure->compute(target)));
 }
 
+// The field's text as a target: a decimal reads as the nearest whole number.
+Extended TfrmTarvik::targetOf(const QString& text) {
+    return so2::readTarget(text.toStdString());
+}
+
 void TfrmTarvik::Edit1Validate(QString& text) {
     if (text.isEmpty())
         text = QStringLiteral("1");
-    const Extended typed = LocaleStrToFloat(text);
+    const Extended typed = targetOf(text);
     const Extended target = IsInRange(typed);
     CalcValues(target);
     if (target != typed)
         text = Edit1->text(); // the bound, as IsInRange wrote it
+    else if (so2::hasTargetSeparator(text.toStdString()))
+        text = LocaleFloatToStr(target); // the whole number the table is for
 }
 
 void TfrmTarvik::actUpExecute() {
@@ -56,9 +63,7 @@ void TfrmTarvik::actDownExecute() {
 }
 
 void TfrmTarvik::stepTarget(Extended step) {
-    if (clickEndsARepeat())
-        return;
-    Edit1->setText(LocaleFloatToStr(IsInRange(LocaleStrToFloat(Edit1->text()) + step)));
+    Edit1->setText(LocaleFloatToStr(IsInRange(targetOf(Edit1->text()) + step)));
 }
 
 void TfrmTarvik::actClearExecute() {

@@ -33,7 +33,9 @@ void TfrmTarvik::buildSo2Tab() {
 
     Edit1 = new TEdit(Layout1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setFilterChar(QStringLiteral("0123456789"));
+    Edit1->setFilterChar(QString::fromLatin1(so2::kTargetDigits) +
+                             QString::fromLatin1(so2::kTargetSeparators),
+                         QString::fromLatin1(so2::kTargetSeparators));
     Edit1->setText(QString::fromLatin1(so2::kDefaultTargetText));
     Edit1->setInputMethodHints(Qt::ImhDigitsOnly);
     Edit1->setFont(ControlStyle::font(20));
