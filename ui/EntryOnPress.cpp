@@ -36,8 +36,7 @@ bool EntryOnPress::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::MouseButtonRelease:
-        released();
-        break;
+        return released(*static_cast<QMouseEvent*>(event));
     default:
         break;
     }
@@ -66,18 +65,28 @@ void EntryOnPress::pressed(QWidget* control) {
     }
 }
 
-void EntryOnPress::released() {
+// A modal report box takes the pointer: Qt then delivers the release that
+// was on its way to nobody. So the release is handed to the pressed control
+// here, after the report, whether a box was shown or not.
+bool EntryOnPress::released(const QMouseEvent& release) {
     if (!m_pending)
-        return;
+        return false;
     report();
-    if (LeavesThePage && LeavesThePage(m_pressed))
-        return;
-    for (QWidget* w = m_pressed; w; w = w->parentWidget()) {
-        if (auto* clickable = dynamic_cast<TClickable*>(w)) {
-            clickable->pointer().cancel();
-            break;
+    if (!m_pressed)
+        return true;
+    if (!LeavesThePage || !LeavesThePage(m_pressed)) {
+        for (QWidget* w = m_pressed; w; w = w->parentWidget()) {
+            if (auto* clickable = dynamic_cast<TClickable*>(w)) {
+                clickable->pointer().cancel();
+                break;
+            }
         }
     }
+    const QPointF at = m_pressed->mapFromGlobal(release.globalPosition());
+    QMouseEvent delivered(QEvent::MouseButtonRelease, at, at, release.globalPosition(), release.button(),
+                          release.buttons(), release.modifiers(), release.pointingDevice());
+    QCoreApplication::sendEvent(m_pressed, &delivered);
+    return true;
 }
 
 void EntryOnPress::report() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -39,7 +40,7 @@ protected:
 
 private:
     void pressed(QWidget* control);
-    void released();
+    bool released(const QMouseEvent& release);
     void report();
 
     QWidget* m_window;

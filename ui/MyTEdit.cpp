@@ -148,8 +148,10 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 
 void TEdit::focusOutEvent(QFocusEvent* event) {
     // A context menu takes the focus only for a moment, and a shown error
-    // report must not validate (and report) again.
-    if (m_userChanged && !m_leaving && event->reason() != Qt::PopupFocusReason && !IsReportingError())
+    // report must not validate (and report) again. A field hidden with its
+    // page had its entry taken by what left the page.
+    const bool hidden = !isVisibleTo(window());
+    if (m_userChanged && !hidden && event->reason() != Qt::PopupFocusReason && !IsReportingError())
         confirmByUser();
     QLineEdit::focusOutEvent(event);
 }
@@ -158,10 +160,8 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
 // spontaneous hide (the window minimised) keeps the focus where it is.
 void TEdit::hideEvent(QHideEvent* event) {
     QLineEdit::hideEvent(event);
-    if (!event->spontaneous() && hasFocus()) {
-        FlagGuard leaving(m_leaving);
+    if (!event->spontaneous() && hasFocus())
         clearFocus();
-    }
 }
 
 QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {

@@ -62,5 +62,4 @@ private:
     QString m_oneOf;
     bool m_validating = false;
     bool m_userChanged = false;
-    bool m_leaving = false; // hidden with its page: no validation
 };
