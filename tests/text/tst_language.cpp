@@ -224,7 +224,8 @@ void TestLanguage::everyBaseTextHasARowInBothTables() {
                                    "Shop's page",
                                    "Send mail",
                                    "Call the shop",
-                                   "About"};
+                                   "About",
+                                   "none"};
     const QStringList withoutRow = {"TabItem1",    "Button3", "URLFizzane", "URLKremaxM", "URLKremaxA",
                                     "URLLumedraC", "URLKMW",  "URLOe",      "URLBlg"};
     for (const char* code : {"en", "pl"}) {

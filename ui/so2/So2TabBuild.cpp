@@ -126,13 +126,17 @@ void TfrmTarvik::buildSo2Tab() {
             value->setAlignment(Qt::AlignCenter);
             value->setFont(ControlStyle::font(column == 3 ? 11 : 13, Semibold));
             this->*cellFields[cellIndex++] = value;
+            const QStringList headers[] = {{QStringLiteral("dosage per 100l")},
+                                           {QStringLiteral("volume dosage per 100l")},
+                                           {QStringLiteral("add"), QString::fromUtf8(agent.cationName)}};
+            nameFigure(value, agent.name, headers[column - 1]);
             if (figure->compute) {
                 setTextColor(value, Colors::Wheat);
                 m_so2Cells.push_back({figure, value});
-                const QStringList headers[] = {{QStringLiteral("dosage per 100l")},
-                                               {QStringLiteral("volume dosage per 100l")},
-                                               {QStringLiteral("add"), QString::fromUtf8(agent.cationName)}};
-                nameFigure(value, agent.name, headers[column - 1]);
+            } else {
+                // A powder has no volume: read as a word, not as dashes.
+                translate(value, QStringLiteral("none"),
+                          [value](const QString& none) { value->setSpokenText(none); });
             }
             QWidget* content = value;
             if (column == 3) {

@@ -1,5 +1,7 @@
 #include "TTabControl.h"
 
+#include "TabStripAccessible.h"
+
 #include <QTabBar>
 #include <QToolButton>
 
@@ -15,6 +17,11 @@ TTabControl::TTabControl(QWidget* parent) : QTabWidget(parent) {
     tabBar()->setFocusPolicy(Qt::TabFocus);
     for (QWidget* scroll : tabBar()->findChildren<QToolButton*>())
         scroll->setFocusPolicy(Qt::NoFocus);
+    installTabStripAccessibility();
+    connect(tabBar(), &QTabBar::currentChanged, this, [this](int current) {
+        announceTabChange(tabBar(), m_shownTab);
+        m_shownTab = current;
+    });
 }
 
 // A strip that is not shown takes no part in the Tab order either.

@@ -18,6 +18,9 @@ public:
     int TabIndex() const { return currentIndex(); }
     void setTabIndex(int index) { setCurrentIndex(index); }
     int TabCount() const { return count(); }
+
+private:
+    int m_shownTab = -1; // the strip's current tab, for screen readers
 };
 
 // One page of a TTabControl; its text is the page's tab header.

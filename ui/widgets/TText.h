@@ -21,6 +21,10 @@ public:
     void setAlignment(Qt::Alignment alignment);
     // The colour of what lies beneath, painted by the text itself.
     void setBackground(const QColor& background);
+    // What a screen reader reads instead of the text (a word for a row of
+    // dashes); empty: the text.
+    QString spokenText() const { return m_spoken.isEmpty() ? m_text : m_spoken; }
+    void setSpokenText(const QString& spoken) { m_spoken = spoken; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -30,6 +34,7 @@ protected:
 
 private:
     QString m_text;
+    QString m_spoken;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QColor m_background;
 };

@@ -13,10 +13,10 @@ public:
         const auto* shown = static_cast<const TText*>(widget());
         if (kind == QAccessible::Name) {
             const QString where = widget()->accessibleName();
-            return where.isEmpty() ? shown->text() : where + QStringLiteral(": ") + shown->text();
+            return where.isEmpty() ? shown->spokenText() : where + QStringLiteral(": ") + shown->spokenText();
         }
         if (kind == QAccessible::Value)
-            return shown->text();
+            return shown->spokenText();
         return QAccessibleWidget::text(kind);
     }
 };
