@@ -5,7 +5,10 @@ Starts the program once per language, walks its pages through AT-SPI's own
 actions (Start, the must-weight tab, Back, About, Back) and lists, per page,
 every control a user can operate with its role, name and actions. Fails on an
 operable control without a name, a button or tab without a press action, a
-field that cannot take the focus, or a page that does not come.
+field that cannot take the focus, or a page that does not come. Checks too
+that the tab on show is selected and the other selectable, that opening a tab
+is announced as its selection, and that the SO2 table's dash cells are read
+by their row and column with a word for none.
 
 Run inside a D-Bus session and an X server (scripts/check-accessibility.sh):
     /usr/bin/python3 tools/atspi_check.py build/dev/app/tarvik text/lang
@@ -17,6 +20,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # Roles a user operates, and which of them must have a press action.
 PRESSED = {"push button", "page tab", "toggle button", "check box", "radio button", "link", "menu item"}
@@ -68,9 +72,26 @@ def describe(node):
     return (node.getRoleName(), node.name or "", tuple(action_names(node)))
 
 
+# Selection changes announced, as (role, name, selected): a screen reader
+# speaks on these.
+HEARD = []
+
+
+def heard_selection(event):
+    HEARD.append((event.source.getRoleName(), event.source.name, event.detail1))
+
+
+def pump():
+    """Delivers the events that have come in."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
 def wait_for(what, condition, seconds=10):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
+        pump()
         result = condition()
         if result:
             return result
@@ -132,6 +153,44 @@ def problems_of(nodes, descriptions):
     return problems
 
 
+def all_showing(node):
+    found = []
+    for child in node:
+        if child is not None and state(child, pyatspi.STATE_SHOWING):
+            found.append(child)
+            found.extend(all_showing(child))
+    return found
+
+
+def tab_problems(application, table, shown):
+    """The tab on show selected, the other selectable and not selected."""
+    problems = []
+    for name in (table["Dosage of SO2"], table["Sugar and alcohol"]):
+        tab = control(application, "page tab", name)
+        if tab is None:
+            problems.append("no page tab %r" % name)
+            continue
+        selected = state(tab, pyatspi.STATE_SELECTED)
+        print("   page tab %-40s selectable %s, selected %s" % ('"%s"' % name, state(tab, pyatspi.STATE_SELECTABLE), selected))
+        if not state(tab, pyatspi.STATE_SELECTABLE):
+            problems.append("page tab %r is not selectable" % name)
+        if selected != (name == shown):
+            problems.append("page tab %r is %sselected" % (name, "" if selected else "not "))
+    return problems
+
+
+def dash_cell_problems(application, table):
+    """A powder's volume cell: read by its row and column, with a word for none."""
+    names = [node.name or "" for node in all_showing(application)]
+    problems = ["a cell read as dashes: %r" % name for name in names if "---" in name]
+    for agent in ("PELLOR Potassium Metabisulfite", "FIZZANE"):
+        wanted = "%s, %s: %s" % (table[agent], table["volume dosage per 100l"], table["none"])
+        print("   dash cell %r %s" % (wanted, "found" if wanted in names else "MISSING"))
+        if wanted not in names:
+            problems.append("no cell named %r" % wanted)
+    return problems
+
+
 def report(page, language, application):
     nodes, controls = settled(application)
     print("== %s page, %s: %d operable controls" % (page, language, len(controls)))
@@ -160,11 +219,20 @@ def check_language(program, tables, locale, code):
         press(start())
         tab = wait_for("the calculator pages", lambda: control(application, "page tab", table["Sugar and alcohol"]))
         problems += report("SO2 dosage", code, application)
+        problems += tab_problems(application, table, table["Dosage of SO2"])
+        problems += dash_cell_problems(application, table)
 
+        del HEARD[:]
         press(tab)
-        # Qt 6.4 marks no page tab as selected; the scale list shows this tab.
         wait_for("the must-weight tab", lambda: any(n.getRoleName() == "combo box" for n in showing_controls(application)))
+        announced = ("page tab", table["Sugar and alcohol"], 1)
+        try:
+            wait_for("the must-weight tab announced as selected", lambda: announced in HEARD, 5)
+        except RuntimeError as error:
+            problems.append(str(error))
+        print("   announced: %s" % HEARD)
         problems += report("must weight", code, application)
+        problems += tab_problems(application, table, table["Sugar and alcohol"])
 
         press(wait_for("the back button", lambda: control(application, "push button", table["Back"])))
         wait_for("the start page again", start)
@@ -185,6 +253,7 @@ def check_language(program, tables, locale, code):
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: atspi_check.py PROGRAM LANGUAGE_TABLE_FOLDER")
+    pyatspi.Registry.registerEventListener(heard_selection, "object:state-changed:selected")
     failures = []
     for locale, code in LANGUAGES:
         failures += ["%s: %s" % (code, problem) for problem in check_language(sys.argv[1], sys.argv[2], locale, code)]

@@ -41,6 +41,10 @@ private slots:
     void figuresAreNamedByRowAndColumn();
     void fieldsAreNamedByTheirLabels_data();
     void fieldsAreNamedByTheirLabels();
+    void dashCellsReadAsNone_data();
+    void dashCellsReadAsNone();
+    void currentTabIsSelected_data();
+    void currentTabIsSelected();
 };
 
 void TestAccessibility::everyControlHasARoleAndAName_data() {
@@ -188,6 +192,96 @@ void TestAccessibility::fieldsAreNamedByTheirLabels() {
     f.openCalculator(true);
     f.chooseScale(3);
     QCOMPARE(nameOf(f.window->edtSugar), kmw);
+}
+
+void TestAccessibility::dashCellsReadAsNone_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("en, PELLOR") << "en_US"
+                                << "Text2"
+                                << "PELLOR Potassium Metabisulfite, volume dosage per 100l: none";
+    QTest::newRow("en, FIZZANE") << "en_US"
+                                 << "Text5"
+                                 << "FIZZANE, volume dosage per 100l: none";
+    QTest::newRow("pl, PELLOR") << "pl_PL"
+                                << "Text2"
+                                << "PELLOR Pirosiarczyn Potasu, dawka roztworu na 100l: brak";
+    QTest::newRow("pl, FIZZANE") << "pl_PL"
+                                 << "Text5"
+                                 << "FIZZANE, dawka roztworu na 100l: brak";
+}
+
+// A powder has no volume: its cell shows dashes, and is read by its row and
+// column like every figure, with a word for none.
+void TestAccessibility::dashCellsReadAsNone() {
+    QFETCH(QString, locale);
+    QFETCH(QString, cell);
+    QFETCH(QString, name);
+    WindowFixture f(locale);
+    QVERIFY(f.text(qPrintable(cell)).startsWith(u"------"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.find(qPrintable(cell)));
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void TestAccessibility::currentTabIsSelected_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("way");
+    for (const char* locale : {"en_US", "pl_PL"}) {
+        for (const char* way : {"click", "swipe", "key"})
+            QTest::addRow("%s, %s", locale, way) << locale << way;
+    }
+}
+
+// The tab strip lists its two tabs; the one on show is selected, the other
+// selectable, after a click, a swipe or the strip's arrow key alike. Opened by
+// the pointer, the tab's field has the keys; by the strip's key, the strip
+// keeps them. (That screen readers hear of the change is checked over AT-SPI:
+// the offscreen platform has no accessibility bridge to send events to.)
+void TestAccessibility::currentTabIsSelected() {
+    QFETCH(QString, locale);
+    QFETCH(QString, way);
+    WindowFixture f(locale);
+    TfrmTarvik& w = *f.window;
+    f.openCalculator();
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(w.TabControl3->tabBar());
+    QCOMPARE(strip->role(), QAccessible::PageTabList);
+    QCOMPARE(strip->childCount(), 2);
+    const QString names[] = {Translate(QStringLiteral("Dosage of SO2")),
+                             Translate(QStringLiteral("Sugar and alcohol"))};
+    auto checkSelected = [&](int current) {
+        for (int i = 0; i < 2; ++i) {
+            QAccessibleInterface* tab = strip->child(i);
+            QCOMPARE(tab->role(), QAccessible::PageTab);
+            QCOMPARE(tab->text(QAccessible::Name), names[i]);
+            QCOMPARE(strip->indexOfChild(tab), i);
+            QCOMPARE(tab->parent(), strip);
+            QVERIFY(tab->state().selectable);
+            QCOMPARE(bool(tab->state().selected), i == current);
+            QCOMPARE(bool(tab->state().focused), i == current && w.TabControl3->tabBar()->hasFocus());
+        }
+    };
+    checkSelected(0);
+    if (way == u"click") {
+        f.clickTab(1);
+    } else if (way == u"swipe") {
+        f.swipe(-200);
+    } else {
+        QTest::keyClick(f.handle(), Qt::Key_Backtab); // from the field to the strip
+        QCOMPARE(QApplication::focusWidget(), w.TabControl3->tabBar());
+        QTest::keyClick(f.handle(), Qt::Key_Right);
+    }
+    QCOMPARE(shownPage(w), MustWeightTab);
+    checkSelected(1);
+    QWidget* keys = way == u"key" ? static_cast<QWidget*>(w.TabControl3->tabBar()) : w.edtSugar;
+    QCOMPARE(QApplication::focusWidget(), keys);
+    QVERIFY(QAccessible::queryAccessibleInterface(keys)->state().focused || way == u"key");
+
+    // The tab's own press action opens it, as a click does.
+    strip->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(shownPage(w), So2Tab);
+    checkSelected(0);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -19,7 +19,7 @@ TTabControl::TTabControl(QWidget* parent) : QTabWidget(parent) {
         scroll->setFocusPolicy(Qt::NoFocus);
     installTabStripAccessibility();
     connect(tabBar(), &QTabBar::currentChanged, this, [this](int current) {
-        announceTabChange(tabBar(), m_shownTab);
+        announceTabChange(tabBar(), m_shownTab, current);
         m_shownTab = current;
     });
 }

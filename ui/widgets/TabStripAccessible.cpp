@@ -113,10 +113,12 @@ void installTabStripAccessibility() {
     (void)installed;
 }
 
-void announceTabChange(QTabBar* bar, int previous) {
-    if (previous < 0 || previous >= bar->count())
-        return;
-    QAccessibleEvent deselected(bar, QAccessible::Selection);
-    deselected.setChild(previous);
-    QAccessible::updateAccessibility(&deselected);
+void announceTabChange(QTabBar* bar, int previous, int current) {
+    for (const int tab : {previous, current}) {
+        if (tab < 0 || tab >= bar->count())
+            continue;
+        QAccessibleEvent selection(bar, QAccessible::Selection);
+        selection.setChild(tab);
+        QAccessible::updateAccessibility(&selection);
+    }
 }

@@ -8,6 +8,6 @@ class QTabBar;
 // control.
 void installTabStripAccessibility();
 
-// Tells screen readers that `previous` is no longer the selected tab of `bar`
-// (Qt's tab bar tells only of the new one).
-void announceTabChange(QTabBar* bar, int previous);
+// Tells screen readers that `current` is now the selected tab of `bar`, and
+// `previous` no longer.
+void announceTabChange(QTabBar* bar, int previous, int current);
