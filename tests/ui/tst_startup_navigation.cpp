@@ -69,6 +69,8 @@ private slots:
     void heldStepButtonIsNoSwipe();
     void touchSwipe();
     void logoTurnsExactlyWhileTheStartPageShows();
+    void logoRestsWhileNobodySeesIt_data();
+    void logoRestsWhileNobodySeesIt();
     void logoTurnsBackwardsThroughTheBounce();
     void logoTurnsAgainAndAgain();
     void logoKeepsTurningOnTheStartPage();
@@ -424,6 +426,46 @@ void TestStartupNavigation::logoTurnsExactlyWhileTheStartPageShows() {
     QTRY_COMPARE_WITH_TIMEOUT(turn->animation()->state(), QAbstractAnimation::Running, 1000);
     f.click(f.window->Rectangle15);
     QVERIFY(!turn->Running());
+}
+
+void TestStartupNavigation::logoRestsWhileNobodySeesIt_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("minimised") << "minimised";
+    QTest::newRow("hidden") << "hidden";
+    QTest::newRow("minimised in the delay") << "minimised in the delay";
+}
+
+// While the window cannot be seen the logo's animation does not tick at all;
+// shown again, it turns on from where it was. Twice.
+void TestStartupNavigation::logoRestsWhileNobodySeesIt() {
+    QFETCH(QString, how);
+    WindowFixture f;
+    TfrmTarvik& w = *f.window;
+    TFloatAnimation* turn = w.FloatAnimation1;
+    auto* image = f.find<TImage3D>("Image3D1");
+    int ticks = 0;
+    connect(turn->animation(), &QVariantAnimation::valueChanged, this, [&ticks] { ++ticks; });
+    for (int round = 1; round <= 2; ++round) {
+        if (how != u"minimised in the delay")
+            QTRY_COMPARE_WITH_TIMEOUT(turn->animation()->state(), QAbstractAnimation::Running, 1000);
+        if (how == u"hidden")
+            w.hide();
+        else
+            w.showMinimized();
+        QTRY_VERIFY(!turn->Running());
+        const double angle = image->rotationAngleY();
+        ticks = 0;
+        QTest::qWait(400); // longer than the delay, many frames
+        QCOMPARE(ticks, 0);
+        QCOMPARE(image->rotationAngleY(), angle);
+        QVERIFY(turn->Enabled()); // still the start page's animation
+
+        w.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE_WITH_TIMEOUT(turn->animation()->state(), QAbstractAnimation::Running, 1000);
+        QTRY_VERIFY(ticks > 3);
+        QVERIFY(image->rotationAngleY() != angle);
+    }
 }
 
 void TestStartupNavigation::logoTurnsBackwardsThroughTheBounce() {

@@ -1,6 +1,8 @@
 // The turned picture drawn in pieces changes exactly the pixels one plain
 // QPainter::drawPixmap through the same transform changes, for pictures whose
-// transparent parts the pieces leave out, at every kind of angle.
+// transparent parts the pieces leave out, at every kind of angle; drawn a
+// column at a time over its background, no channel of any pixel is off by
+// more than 2.
 #include "TSvgImage.h"
 #include "TurnedPicture.h"
 
@@ -107,6 +109,26 @@ QImage drawn(const std::function<void(QPainter&)>& draw) {
     return image;
 }
 
+// The largest difference of any channel of any pixel, and where it is.
+struct Difference {
+    int channel = 0;
+    QPoint at;
+};
+Difference largestDifference(const QImage& actual, const QImage& expected) {
+    Difference largest;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb a = actual.pixel(x, y);
+            const QRgb e = expected.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
+                                    std::abs(qBlue(a) - qBlue(e)), std::abs(qAlpha(a) - qAlpha(e))});
+            if (d > largest.channel)
+                largest = {d, QPoint(x, y)};
+        }
+    }
+    return largest;
+}
+
 QString firstDifference(const QImage& actual, const QImage& expected) {
     int count = 0;
     QPoint first(-1, -1);
@@ -128,6 +150,8 @@ class TestTurnedPicture : public QObject {
 private slots:
     void drawsWhatOneDrawingDraws_data();
     void drawsWhatOneDrawingDraws();
+    void columnsDrawWhatOneDrawingDraws_data();
+    void columnsDrawWhatOneDrawingDraws();
     void piecesAreDisjointWithinTheArea();
     void roundPictureLeavesOutItsCorners();
     void keepsThePaintersState();
@@ -182,6 +206,83 @@ void TestTurnedPicture::drawsWhatOneDrawingDraws() {
     });
     if (inPieces != atOnce)
         QFAIL(qPrintable(firstDifference(inPieces, atOnce)));
+}
+
+void TestTurnedPicture::columnsDrawWhatOneDrawingDraws_data() {
+    QTest::addColumn<QPixmap>("picture");
+    QTest::addColumn<QTransform>("turn");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("byColumns");
+    const QRect whole(QPoint(0, 0), kTarget);
+    const struct {
+        const char* name;
+        QPixmap picture;
+    } pictures[] = {{"logo", logo()},           {"dot", dot()},
+                    {"scattered", scattered()}, {"steep line", steepLine()},
+                    {"ring", ring()},           {"opaque", opaque()}};
+    // Face on, small and large turns, edge on either way, from behind.
+    const qreal angles[] = {0,   0.3, 7.5,   45,    89,     89.99, 90,  90.01, 91,
+                            135, 180, 211.7, 269.5, 269.99, 270,   300, 359.9};
+    // Qt copies a face-on picture unsmoothed, fills the outline of one seen
+    // edge on (narrower than two pixels) with rounding of its own, and the
+    // edges of one whose border is opaque likewise: those go Qt's way.
+    const auto opaqueBorder = [](const char* name) {
+        return qstrcmp(name, "opaque") == 0 || qstrcmp(name, "steep line") == 0;
+    };
+    for (const auto& [name, picture] : pictures) {
+        for (const qreal angle : angles) {
+            const qreal seenWidth = picture.width() * std::abs(std::cos(qDegreesToRadians(angle)));
+            QTest::addRow("%s at %g°", name, angle)
+                << picture << aboutVerticalAxis(picture.deviceIndependentSize(), angle) << whole
+                << (angle != 0 && seenWidth >= 2 && !opaqueBorder(name));
+        }
+    }
+    for (const qreal angle : {0.0, 13.0, 61.0, 163.0})
+        for (const auto& [name, picture] :
+             {std::pair{"dot", dot()}, std::pair{"ring", ring()}, std::pair{"logo", logo()}})
+            QTest::addRow("%s magnified 3.3 times at %g°", name, angle)
+                << picture << magnified(picture.deviceIndependentSize(), angle, 3.3) << whole << true;
+    const QPixmap round = logo();
+    const QSizeF size = round.deviceIndependentSize();
+    QTest::addRow("logo, only part of the target")
+        << round << aboutVerticalAxis(size, 33) << QRect(100, 120, 90, 211) << true;
+    QTest::addRow("logo, an area off the picture")
+        << round << aboutVerticalAxis(size, 33) << QRect(0, 0, 20, 30) << true;
+    QTest::addRow("logo tipped about the horizontal axis")
+        << round << aboutOtherAxis(size, 30, Qt::XAxis) << whole << false;
+    QTest::addRow("logo turned in its plane")
+        << round << aboutOtherAxis(size, 10, Qt::ZAxis) << whole << false;
+}
+
+// Against one drawPixmap with smooth scaling over the same background: each
+// channel within 2. The largest difference found is printed per row.
+void TestTurnedPicture::columnsDrawWhatOneDrawingDraws() {
+    QFETCH(QPixmap, picture);
+    QFETCH(QTransform, turn);
+    QFETCH(QRect, area);
+    QFETCH(bool, byColumns);
+    TurnedPicture turned;
+    turned.setPicture(picture);
+
+    bool columns = false;
+    const QImage inColumns = drawn([&](QPainter& painter) {
+        columns = turned.drawsInColumns(painter, turn);
+        turned.drawOnBackground(painter, turn, area, kBackground);
+    });
+    QCOMPARE(columns, byColumns);
+    const QImage atOnce = drawn([&](QPainter& painter) {
+        painter.setClipRect(area);
+        painter.setTransform(turn);
+        painter.drawPixmap(QPointF(0, 0), picture);
+    });
+    const Difference largest = largestDifference(inColumns, atOnce);
+    qInfo("largest difference %d", largest.channel);
+    QVERIFY2(largest.channel <= 2, qPrintable(QStringLiteral("%1 at (%2, %3): %4 instead of %5")
+                                                  .arg(largest.channel)
+                                                  .arg(largest.at.x())
+                                                  .arg(largest.at.y())
+                                                  .arg(inColumns.pixel(largest.at), 8, 16)
+                                                  .arg(atOnce.pixel(largest.at), 8, 16)));
 }
 
 void TestTurnedPicture::piecesAreDisjointWithinTheArea() {

@@ -67,6 +67,7 @@ void TfrmTarvik::buildStartPage() {
     FloatAnimation1 = new TFloatAnimation(
         turn, [image = Image3D1](double angle) { image->setRotationAngleY(angle); }, Image3D1);
     FloatAnimation1->setObjectName(QStringLiteral("FloatAnimation1"));
+    FloatAnimation1->tickOnlyWhileShown(Image3D1); // no frames for nobody
 
     Label16 = newLabel(Viewport3D1, "Label16", QStringLiteral("The best winemakers shop in Poland"), 16);
     Label16->setFont(ControlStyle::font(16, Semibold));

@@ -56,8 +56,11 @@ void TImage3D::resizeEvent(QResizeEvent* event) {
 
 void TImage3D::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (m_background.isValid())
-        painter.fillRect(event->rect(), m_background);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    m_picture.draw(painter, turned(), event->rect() & drawnArea());
+    if (!m_background.isValid()) {
+        m_picture.draw(painter, turned(), event->rect() & drawnArea());
+        return;
+    }
+    painter.fillRect(event->rect(), m_background); // the picture's own area is filled again, and cheaply
+    m_picture.drawOnBackground(painter, turned(), event->rect() & drawnArea(), m_background);
 }

@@ -29,14 +29,26 @@ void TurnedPicture::setPicture(const QPixmap& picture) {
     m_picture = picture;
     const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     m_columns.assign(image.width(), Rows{image.height(), -1});
+    m_byColumns.assign(std::size_t(image.width()) * image.height(), 0);
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
+            m_byColumns[std::size_t(x) * image.height() + y] = line[x];
             if (qAlpha(line[x]) == 0)
                 continue;
             m_columns[x].top = std::min(m_columns[x].top, y);
             m_columns[x].bottom = y;
         }
+    }
+    m_column.assign(image.height(), 0);
+    m_transparentBorder = !image.isNull();
+    for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(image.pixel(x, 0)) != 0 || qAlpha(image.pixel(x, image.height() - 1)) != 0)
+            m_transparentBorder = false;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        if (qAlpha(image.pixel(0, y)) != 0 || qAlpha(image.pixel(image.width() - 1, y)) != 0)
+            m_transparentBorder = false;
     }
 }
 
@@ -122,4 +134,138 @@ void TurnedPicture::draw(QPainter& painter, const QTransform& turn, const QRect&
         painter.drawPixmap(QPointF(0, 0), m_picture);
         painter.restore();
     }
+}
+
+namespace {
+// Qt's own blending arithmetic on premultiplied pixels: two pixels mixed by
+// 8-bit weights that add up to 256, and one scaled by an 8-bit alpha.
+inline quint32 mix256(quint32 x, quint32 a, quint32 y, quint32 b) {
+    quint32 t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
+    t >>= 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+inline quint32 scale255(quint32 x, quint32 a) {
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// Source over an opaque background.
+inline quint32 over(quint32 source, quint32 background) {
+    return source + scale255(background, 255 - qAlpha(source));
+}
+} // namespace
+
+// Columns are drawn where Qt's drawing is matched: a turn that keeps
+// columns (a plain shift Qt copies unsmoothed), an untransformed painter, a
+// picture whose outermost rows and columns are transparent (where Qt's
+// filling of the turned outline rounds its edges otherwise, and a pixel more
+// or less of it shows nothing), and a picture not seen so nearly edge on
+// that it is narrower than a pixel or two.
+bool TurnedPicture::drawsInColumns(const QPainter& painter, const QTransform& turn) const {
+    const QPaintDevice* device = painter.device();
+    const bool keepsColumns =
+        perspectiveKeepingColumns(turn) || (turn.type() == QTransform::TxScale && turn.m11() != 0);
+    if (!keepsColumns || !m_transparentBorder || !device || device->devicePixelRatio() != 1 ||
+        painter.deviceTransform().type() > QTransform::TxTranslate)
+        return false;
+    const QSizeF size = m_picture.deviceIndependentSize();
+    const qreal left = turn.map(QPointF(0, size.height() / 2)).x();
+    const qreal right = turn.map(QPointF(size.width(), size.height() / 2)).x();
+    const auto inFront = [&turn](qreal u) { return turn.m13() * u + turn.m33() > 0; };
+    return inFront(0) && inFront(size.width()) && std::abs(right - left) >= 2;
+}
+
+void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, const QRect& area,
+                                     const QColor& background) const {
+    if (m_picture.isNull() || area.isEmpty() || !drawsInColumns(painter, turn)) {
+        painter.fillRect(area, background);
+        draw(painter, turn, area);
+        return;
+    }
+    bool invertible = false;
+    // Target to picture pixels, as Qt samples: at each target pixel's centre.
+    const qreal ratio = m_picture.devicePixelRatio();
+    const QTransform back = (QTransform::fromScale(1 / ratio, 1 / ratio) * turn).inverted(&invertible);
+    const quint32 ground = background.rgba() | 0xff000000;
+    if (m_frame.size() != area.size())
+        m_frame = QImage(area.size(), QImage::Format_RGB32);
+    m_frame.fill(ground);
+    const int width = m_picture.width();
+    const int height = m_picture.height();
+    auto* frame = reinterpret_cast<quint32*>(m_frame.bits());
+    const qsizetype stride = m_frame.bytesPerLine() / 4;
+
+    for (int x = area.left(); invertible && x <= area.right(); ++x) {
+        const qreal cx = x + 0.5;
+        const qreal w = back.m13() * cx + back.m33();
+        if (w <= 0)
+            continue; // behind the viewer
+        // The picture column seen here; a target column whose centre is off
+        // the picture shows the background.
+        const qreal u = (back.m11() * cx + back.m31()) / w;
+        if (u < 0 || u >= width)
+            continue;
+        const qreal px = u - 0.5;
+        int x1 = int(std::floor(px));
+        const int distx = int((px - x1) * 256);
+        int x2 = x1 + 1;
+        if (x1 < 0)
+            x1 = x2 = 0;
+        else if (x2 > width - 1)
+            x1 = x2 = width - 1;
+        // The rows any pixel of this column can reach; beyond them all is
+        // transparent.
+        const Rows rows{std::min(m_columns[x1].top, m_columns[x2].top),
+                        std::max(m_columns[x1].bottom, m_columns[x2].bottom)};
+        if (rows.top > rows.bottom)
+            continue;
+        // The column smoothed across: each picture row mixed with its
+        // neighbour column, as Qt's smoothing mixes first.
+        const quint32* left = m_byColumns.data() + std::size_t(x1) * height;
+        const quint32* right = m_byColumns.data() + std::size_t(x2) * height;
+        for (int r = rows.top; r <= rows.bottom; ++r)
+            m_column[r] = mix256(left[r], 256 - distx, right[r], distx);
+        // Down the column the picture row grows steadily: v = a + b * cy.
+        const qreal a = (back.m12() * cx + back.m32()) / w;
+        const qreal b = back.m22() / w;
+        if (b <= 0)
+            continue;
+        // Rows whose centre is on the picture and whose smoothing reaches
+        // its outline.
+        const qreal first = std::max<qreal>(0, rows.top - 1);
+        const qreal last = std::min<qreal>(height, rows.bottom + 2);
+        const int yTop = std::max(area.top(), int(std::ceil((first - a) / b - 0.5)) - 1);
+        const int yBottom = std::min(area.bottom(), int(std::floor((last - a) / b - 0.5)) + 1);
+        if (yTop > yBottom)
+            continue;
+        quint32* out = frame + (x - area.left()) + (yTop - area.top()) * stride;
+        for (int y = yTop; y <= yBottom; ++y, out += stride) {
+            const qreal v = a + b * (y + 0.5);
+            if (v < 0 || v >= height)
+                continue;
+            const qreal py = v - 0.5;
+            int y1 = int(std::floor(py));
+            const int disty = int((py - y1) * 256);
+            int y2 = y1 + 1;
+            if (y1 < 0)
+                y1 = y2 = 0;
+            else if (y2 > height - 1)
+                y1 = y2 = height - 1;
+            const quint32 top = y1 >= rows.top && y1 <= rows.bottom ? m_column[y1] : 0;
+            const quint32 bottom = y2 >= rows.top && y2 <= rows.bottom ? m_column[y2] : 0;
+            const quint32 pixel = mix256(top, 256 - disty, bottom, disty);
+            if (pixel != 0)
+                *out = over(pixel, ground);
+        }
+    }
+    painter.drawImage(area.topLeft(), m_frame);
 }

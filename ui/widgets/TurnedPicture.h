@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QPixmap>
@@ -30,6 +32,20 @@ public:
     // The disjoint rectangles of `area` that draw() fills, in drawing order.
     QList<QRect> pieces(const QTransform& turn, const QRect& area) const;
 
+    // Fills `area` with an opaque `background` and draws the picture over it
+    // through `turn`, as draw() after a fill would, each channel of each pixel
+    // within 2 of it. A turn about the vertical axis is drawn a column at a
+    // time: each target column is one column of the picture (smoothed with
+    // its neighbour) scaled vertically by one factor, so no pixel needs the
+    // division and the general sampling of Qt's perspective drawing, and the
+    // transparent rows above and below the outline cost nothing; the result
+    // goes to the painter in one plain drawing. Other transforms, or a
+    // painter that is itself transformed, take the way of draw().
+    void drawOnBackground(QPainter& painter, const QTransform& turn, const QRect& area,
+                          const QColor& background) const;
+    // Whether drawOnBackground goes by columns for this painter and turn.
+    bool drawsInColumns(const QPainter& painter, const QTransform& turn) const;
+
 private:
     // Rows of the picture's columns that are not transparent; none when
     // top > bottom.
@@ -43,4 +59,9 @@ private:
 
     QPixmap m_picture;
     std::vector<Rows> m_columns; // per pixel column of m_picture
+    // The picture's premultiplied pixels, column after column.
+    std::vector<quint32> m_byColumns;
+    bool m_transparentBorder = false;
+    mutable QImage m_frame; // what drawOnBackground hands to the painter
+    mutable std::vector<quint32> m_column;
 };
