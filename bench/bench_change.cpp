@@ -7,10 +7,12 @@
 // printed with their ratio. Every cell is checked after each round.
 //
 //   QT_QPA_PLATFORM=offscreen build/dev/bench/bench_change [rounds]
+#include "AgentControls.h"
 #include "LocaleIdentifier.h"
 #include "LocaleNumbers.h"
 #include "MustWeightRules.h"
 #include "MyTEdit.h"
+#include "ResultControls.h"
 #include "Services.h"
 #include "So2Rules.h"
 #include "uTarvik.h"
@@ -120,10 +122,13 @@ int main(int argc, char* argv[]) {
 
     // SO2: targets 31 to 230, the 16 computed cells.
     std::vector<std::pair<const so2::Figure*, TText*>> so2Cells;
-    for (const so2::Agent& agent : so2::kAgents) {
+    for (std::size_t row = 0; row < so2::kAgents.size(); ++row) {
+        const so2::Agent& agent = so2::kAgents[row];
+        int column = 0;
         for (const so2::Figure* figure : {&agent.dose, &agent.volume, &agent.cation}) {
+            const char* cell = kAgentControls[row].cells[column++];
             if (figure->compute)
-                so2Cells.emplace_back(figure, window.findChild<TText*>(QString::fromLatin1(figure->cell)));
+                so2Cells.emplace_back(figure, window.findChild<TText*>(QString::fromLatin1(cell)));
         }
     }
     Floor so2Floor(static_cast<int>(so2Cells.size()));
@@ -136,7 +141,7 @@ int main(int argc, char* argv[]) {
         for (const auto& [figure, cell] : so2Cells) {
             const QString expected = LocaleFormatFloat(figure->pattern, figure->compute(last));
             if (cell->text() != expected)
-                wrong(figure->cell, cell->text(), expected);
+                wrong(qPrintable(cell->objectName()), cell->text(), expected);
         }
     };
     auto so2FloorChange = [&](int round) {
@@ -156,8 +161,9 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     std::vector<std::pair<const mustweight::Result*, TText*>> results;
     results.reserve(mustweight::kResults.size());
-    for (const mustweight::Result& result : mustweight::kResults)
-        results.emplace_back(&result, window.findChild<TText*>(QString::fromLatin1(result.cell)));
+    for (std::size_t row = 0; row < mustweight::kResults.size(); ++row)
+        results.emplace_back(&mustweight::kResults[row],
+                             window.findChild<TText*>(QString::fromLatin1(kResultControls[row].cell)));
     Floor mustWeightFloor(static_cast<int>(results.size()));
     auto reading = [](int i) { return QStringLiteral("%1.%2").arg(10 + i / 10).arg(i % 10); };
     auto mustWeightChange = [&](int round) {
@@ -170,7 +176,7 @@ int main(int argc, char* argv[]) {
         for (const auto& [result, cell] : results) {
             const QString expected = LocaleFormatFloat(result->pattern, (calc.*result->reading)());
             if (cell->text() != expected)
-                wrong(result->cell, cell->text(), expected);
+                wrong(qPrintable(cell->objectName()), cell->text(), expected);
         }
     };
     auto mustWeightFloorChange = [&](int round) {

@@ -11,16 +11,12 @@ const std::array<ScaleRule, 5> kScales = {{
 }};
 
 const std::array<Result, 6> kResults = {{
-    {&TSugarCalc::Brix, "0.00 °Bx", "txtBrix", "Rectangle35", "Label34", "Rectangle28", "Brix Scale",
-     "URLBrix"},
-    {&TSugarCalc::CNM, "0.00 °CNM", "txtCNM", "Rectangle36", "Label14", "Rectangle29",
-     "Normalizovany mostomer  (°CNM / °NM)", "URLCNM"},
-    {&TSugarCalc::KMW, "0.00 °KMW", "txtKMW", "Rectangle37", "Label22", "Rectangle30",
-     "Klosterneuburger Mostwaage", "URLKMW"},
-    {&TSugarCalc::Oe, "0 °Oe", "txtOE", "Rectangle38", "Label23", "Rectangle31", "Oechsle", "URLOe"},
-    {&TSugarCalc::Brix, "0.00 °Blg", "txtBLG", "Rectangle39", "Label24", "Rectangle32", "Balling", "URLBlg"},
-    {&TSugarCalc::Alc, "0.00 %", "txtAlc", "Rectangle40", "Label25", "Rectangle33", "Potential Alcohol",
-     "URLAlk"},
+    {&TSugarCalc::Brix, "0.00 °Bx", "Brix Scale", "URLBrix"},
+    {&TSugarCalc::CNM, "0.00 °CNM", "Normalizovany mostomer  (°CNM / °NM)", "URLCNM"},
+    {&TSugarCalc::KMW, "0.00 °KMW", "Klosterneuburger Mostwaage", "URLKMW"},
+    {&TSugarCalc::Oe, "0 °Oe", "Oechsle", "URLOe"},
+    {&TSugarCalc::Brix, "0.00 °Blg", "Balling", "URLBlg"},
+    {&TSugarCalc::Alc, "0.00 %", "Potential Alcohol", "URLAlk"},
 }};
 
 } // namespace mustweight

@@ -33,15 +33,11 @@ constexpr const char* kDefaultReadingText = "20";
 constexpr Extended kClickStep = 1;
 constexpr Extended kRepeatStep = 5;
 
-// The result column: the converter's reading, its pattern, the cell's and
-// the row button's names in the window, the row's base text and link key.
+// The result column: the converter's reading, its pattern, the row's base
+// text and link key.
 struct Result {
     Extended (TSugarCalc::*reading)() const;
     const char* pattern;
-    const char* cell;
-    const char* button;
-    const char* label;
-    const char* box; // the green cell holding `cell`
     const char* name;
     const char* linkKey;
 };

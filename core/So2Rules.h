@@ -37,10 +37,8 @@ bool hasTargetSeparator(std::string_view text);
 
 // One figure of a row: its function of the target and its display pattern.
 struct Figure {
-    Extended (*compute)(Extended target) = nullptr; // none: the cell shows `fixedText`
+    Extended (*compute)(Extended target) = nullptr; // none: the agent has no such figure
     const char* pattern = "";
-    const char* cell = ""; // the cell's name in the window
-    const char* fixedText = "";
 };
 
 // One agent: its name (a base text of the language tables), the key of its
@@ -48,14 +46,11 @@ struct Figure {
 // the cation it adds (mg/l), with the cation's name.
 struct Agent {
     const char* name;
-    const char* button; // the push rectangle's name in the window
-    const char* label;  // its label's
     const char* linkKey;
     Figure dose;
     Figure volume;
     Figure cation;
     const char* cationName;
-    const char* cationLabel; // the cation name's label in the window
 };
 
 // The six agents in screen order.

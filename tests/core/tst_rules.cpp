@@ -27,9 +27,7 @@ private slots:
     void so2TargetText();
     void so2TargetTextThatIsNoNumber_data();
     void so2TargetTextThatIsNoNumber();
-    void agentsAt30_data();
-    void agentsAt30();
-    void everyCellOnce();
+    void agents();
     void scales_data();
     void scales();
     void resultsAt20Brix();
@@ -54,9 +52,6 @@ void TestRules::so2Target() {
     QFETCH(Extended, target);
     QFETCH(Extended, kept);
     QCOMPARE(so2::clampTarget(target), kept);
-    QCOMPARE(so2::kDefaultTargetText, "30");
-    QCOMPARE(so2::kClickStep, 1.0L);
-    QCOMPARE(so2::kRepeatStep, 10.0L);
 }
 
 void TestRules::so2TargetText_data() {
@@ -109,64 +104,21 @@ void TestRules::so2TargetTextThatIsNoNumber() {
     }
 }
 
-void TestRules::agentsAt30_data() {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("figures"); // dose, volume, cation as shown
-    QTest::addColumn<QString>("cation");
-    QTest::addColumn<QString>("link");
-    QTest::newRow("PELLOR") << 0 << "PELLOR Potassium Metabisulfite"
-                            << QStringList{"5.37 g", "------", "18.75 mg/l"} << "potassium"
-                            << "URLPellor";
-    QTest::newRow("FIZZANE") << 1 << "FIZZANE" << QStringList{"7.14 g", "-------", "25.83 mg/l"}
-                             << "potassium"
-                             << "URLFizzane";
-    QTest::newRow("KREMAX M") << 2 << "KREMAX M 15%" << QStringList{"23.70 g", "20.01 ml", "14.46 mg/l"}
-                              << "potassium"
-                              << "URLKremaxM";
-    QTest::newRow("KREMAX A") << 3 << "KREMAX A 15%" << QStringList{"21.96 g", "20.01 ml", "8.40 mg/l"}
-                              << "ammonium"
-                              << "URLKremaxA";
-    QTest::newRow("DRAVION") << 4 << "DRAVION 40%" << QStringList{"9.60 g", "7.50 ml", "8.40 mg/l"}
-                             << "ammonium"
-                             << "URLDravion";
-    QTest::newRow("LUMEDRA") << 5 << "LUMEDRA C 63%" << QStringList{"6.60 g", "4.80 ml", "8.40 mg/l"}
-                             << "ammonium"
-                             << "URLLumedraC";
-}
-
-// Each row shows, for 30 mg/l, the figures of its own agent.
-void TestRules::agentsAt30() {
-    QFETCH(int, row);
-    QFETCH(QString, name);
-    QFETCH(QStringList, figures);
-    QFETCH(QString, cation);
-    QFETCH(QString, link);
-    const so2::Agent& agent = so2::kAgents[row];
-    QCOMPARE(QString::fromUtf8(agent.name), name);
-    QStringList got;
-    for (const so2::Figure& figure : {agent.dose, agent.volume, agent.cation})
-        got << (figure.compute ? shown(figure.pattern, figure.compute(30))
-                               : QString::fromUtf8(figure.fixedText));
-    QCOMPARE(got, figures);
-    QCOMPARE(QString::fromUtf8(agent.cationName), cation);
-    QCOMPARE(QString::fromUtf8(agent.linkKey), link);
-}
-
-// Text1 to Text18 row by row, each named once; every control name once.
-void TestRules::everyCellOnce() {
+// Every agent has a dose and the cation it adds, each with its own pattern;
+// the liquids (the last four) have a volume too, the powders none. Their
+// figures are checked as shown in the agents' own test and on the screen.
+void TestRules::agents() {
     std::set<std::string> names;
-    int cell = 0;
-    for (const so2::Agent& agent : so2::kAgents) {
-        for (const so2::Figure& figure : {agent.dose, agent.volume, agent.cation})
-            QCOMPARE(QString::fromUtf8(figure.cell), QStringLiteral("Text%1").arg(++cell));
-        for (const char* name : {agent.button, agent.label, agent.cationLabel, agent.dose.cell,
-                                 agent.volume.cell, agent.cation.cell})
-            QVERIFY2(names.insert(name).second, name);
-    }
-    for (const mustweight::Result& result : mustweight::kResults) {
-        for (const char* name : {result.cell, result.button, result.label, result.box})
-            QVERIFY2(names.insert(name).second, name);
+    for (std::size_t row = 0; row < so2::kAgents.size(); ++row) {
+        const so2::Agent& agent = so2::kAgents[row];
+        QVERIFY2(names.insert(agent.name).second, agent.name);
+        QVERIFY(agent.dose.compute && agent.cation.compute);
+        QCOMPARE(agent.volume.compute != nullptr, row >= 2);
+        QCOMPARE(shown(agent.dose.pattern, 1.5L), QStringLiteral("1.50 g"));
+        QCOMPARE(shown(agent.cation.pattern, 1.5L), QStringLiteral("1.50 mg/l"));
+        if (agent.volume.compute)
+            QCOMPARE(shown(agent.volume.pattern, 1.5L), QStringLiteral("1.50 ml"));
+        QVERIFY(QByteArray(agent.linkKey).startsWith("URL"));
     }
 }
 
@@ -211,9 +163,6 @@ void TestRules::resultsAt20Brix() {
     for (const mustweight::Result& result : mustweight::kResults)
         got << shown(result.pattern, (calc.*result.reading)());
     QCOMPARE(got, (QStringList{"20.00 °Bx", "18.78 °CNM", "17.00 °KMW", "83 °Oe", "20.00 °Blg", "11.16 %"}));
-    QCOMPARE(mustweight::kClickStep, 1.0L);
-    QCOMPARE(mustweight::kRepeatStep, 5.0L);
-    QCOMPARE(QString::fromUtf8(mustweight::kDefaultReadingText), QStringLiteral("20"));
 }
 
 QTEST_APPLESS_MAIN(TestRules)

@@ -3,6 +3,10 @@
 // either calculator tab.
 #include "WindowFixture.h"
 
+#include "AgentControls.h"
+#include "NumberText.h"
+#include "So2Rules.h"
+
 #include "MyTEdit.h"
 #include "widgets/TSpeedButton.h"
 #include "widgets/TTabControl.h"
@@ -52,6 +56,7 @@ private slots:
     void doubleClickOnUp();
     void pressLeaveAndReleaseOutside();
     void stepWithEmptyField_data();
+    void everyAgentRowIsShownOnce();
     void stepWithEmptyField();
     void holdWithEmptyFieldReportsOnce();
     void clear_data();
@@ -64,11 +69,41 @@ void TestSo2Screen::startUp() {
     So2Fixture f;
     QCOMPARE(f.text("Edit1"), QStringLiteral("30"));
     QCOMPARE(shownTable(f), tableFor(30));
-    const QStringList all = {"5.37 g",  "------",   "18.75 mg/l", "7.14 g",  "-------",  "25.83 mg/l",
-                             "23.70 g", "20.01 ml", "14.46 mg/l", "21.96 g", "20.01 ml", "8.40 mg/l",
-                             "9.60 g",  "7.50 ml",  "8.40 mg/l",  "6.60 g",  "4.80 ml",  "8.40 mg/l"};
-    for (int cell = 1; cell <= 18; ++cell)
-        QCOMPARE(f.text(qPrintable(QStringLiteral("Text%1").arg(cell))), all[cell - 1]);
+}
+
+// Every row of the core's agents table is bound to its own controls, once:
+// its button shows the agent's name, its cells the agent's figures for the
+// field's target (a powder's volume cell dashes), each control its own.
+void TestSo2Screen::everyAgentRowIsShownOnce() {
+    So2Fixture f;
+    QSet<QObject*> seen;
+    auto once = [&](const char* name) {
+        QObject* control = f.find<QObject>(name);
+        QVERIFY2(!seen.contains(control), name);
+        seen.insert(control);
+    };
+    for (const int target : {30, 217}) {
+        if (target != 30)
+            f.type("Edit1", QString::number(target));
+        seen.clear();
+        for (std::size_t row = 0; row < so2::kAgents.size(); ++row) {
+            const so2::Agent& agent = so2::kAgents[row];
+            const AgentControls& controls = kAgentControls[row];
+            once(controls.button);
+            QCOMPARE(f.text(controls.label), Translate(QString::fromUtf8(agent.name)));
+            QCOMPARE(f.text(controls.cationLabel), Translate(QString::fromUtf8(agent.cationName)));
+            int column = 0;
+            for (const so2::Figure* figure : {&agent.dose, &agent.volume, &agent.cation}) {
+                const char* cell = controls.cells[column++];
+                once(cell);
+                const QString expected =
+                    figure->compute
+                        ? QString::fromStdString(FormatFloat(figure->pattern, figure->compute(target), "."))
+                        : QStringLiteral("-").repeated(6 + int(row));
+                QCOMPARE(f.text(cell), expected);
+            }
+        }
+    }
 }
 
 void TestSo2Screen::decimalCommaLocale() {

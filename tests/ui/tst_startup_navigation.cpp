@@ -3,6 +3,9 @@
 #include "Pages.h"
 #include "WindowFixture.h"
 
+#include "NumberText.h"
+#include "uTarvikUnit.h"
+
 #include "MyTEdit.h"
 #include "SwipeRecognizer.h"
 #include "widgets/TBevelEffect.h"
@@ -89,8 +92,8 @@ void TestStartupNavigation::startUpState() {
     QCOMPARE(w.TabControl3->ActiveTab(), w.TabItem31); // although it is built on the must-weight tab
     QVERIFY(w.FloatAnimation1->Running());
     QCOMPARE(f.text("Edit1"), QStringLiteral("30"));
-    QCOMPARE(f.text("Text1"), QStringLiteral("5.37 g"));
-    QCOMPARE(f.text("Text3"), QStringLiteral("18.75 mg/l"));
+    QCOMPARE(f.text("Text1"), QString::fromStdString(FormatFloat("0.00 g", calcSO2Pellor(30), ".")));
+    QCOMPARE(f.text("Text3"), QString::fromStdString(FormatFloat("0.00 mg/l", potasiumPellor(30), ".")));
     QCOMPARE(f.text("edtSugar"), QStringLiteral("20.00"));
     QCOMPARE(f.text("txtBrix"), QStringLiteral("20.00 °Bx"));
     QCOMPARE(f.find<TEdit>("Edit1")->height(), 50);

@@ -1,3 +1,4 @@
+#include "ResultControls.h"
 #include "uTarvik.h"
 
 #include "CellLayout.h"
@@ -15,9 +16,17 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <iterator>
-
 using namespace ControlStyle;
+
+using F = TfrmTarvik;
+const std::array<ResultControls, mustweight::kResults.size()> kResultControls = {{
+    {"Rectangle35", "Label34", &F::Rectangle35, &F::Rectangle35Click, "Rectangle28", "txtBrix", &F::txtBrix},
+    {"Rectangle36", "Label14", &F::Rectangle36, &F::Rectangle36Click, "Rectangle29", "txtCNM", &F::txtCNM},
+    {"Rectangle37", "Label22", &F::Rectangle37, &F::Rectangle37Click, "Rectangle30", "txtKMW", &F::txtKMW},
+    {"Rectangle38", "Label23", &F::Rectangle38, &F::Rectangle38Click, "Rectangle31", "txtOE", &F::txtOE},
+    {"Rectangle39", "Label24", &F::Rectangle39, &F::Rectangle39Click, "Rectangle32", "txtBLG", &F::txtBLG},
+    {"Rectangle40", "Label25", &F::Rectangle40, &F::Rectangle40Click, "Rectangle33", "txtAlc", &F::txtAlc},
+}};
 
 void TfrmTarvik::buildSugarTab() {
     TRectangle* page = newRectangle(TabItem32, "Rectangle43", Colors::ForestGreen, false);
@@ -71,33 +80,22 @@ void TfrmTarvik::buildSugarTab() {
     fillWith(resultHeaderCell, resultHeader);
     GridPanelLayout2->setCell(0, 1, resultHeaderCell);
 
-    // The window's fields and click handlers for the result rows, in the
-    // order of the result table.
-    TRectangle* TfrmTarvik::*const buttonFields[] = {&TfrmTarvik::Rectangle35, &TfrmTarvik::Rectangle36,
-                                                     &TfrmTarvik::Rectangle37, &TfrmTarvik::Rectangle38,
-                                                     &TfrmTarvik::Rectangle39, &TfrmTarvik::Rectangle40};
-    void (TfrmTarvik::*const clicks[])() = {&TfrmTarvik::Rectangle35Click, &TfrmTarvik::Rectangle36Click,
-                                            &TfrmTarvik::Rectangle37Click, &TfrmTarvik::Rectangle38Click,
-                                            &TfrmTarvik::Rectangle39Click, &TfrmTarvik::Rectangle40Click};
-    TText* TfrmTarvik::*const cellFields[] = {&TfrmTarvik::txtBrix, &TfrmTarvik::txtCNM, &TfrmTarvik::txtKMW,
-                                              &TfrmTarvik::txtOE,   &TfrmTarvik::txtBLG, &TfrmTarvik::txtAlc};
-    static_assert(std::size(buttonFields) == mustweight::kResults.size());
-    static_assert(std::size(clicks) == mustweight::kResults.size());
-    static_assert(std::size(cellFields) == mustweight::kResults.size());
     for (int row = 1; row <= static_cast<int>(mustweight::kResults.size()); ++row) {
         const mustweight::Result& result = mustweight::kResults[row - 1];
-        TRectangle* button = newNamedPushRectangle(result.button, result.label, result.name, clicks[row - 1]);
-        this->*buttonFields[row - 1] = button;
+        const ResultControls& controls = kResultControls[row - 1];
+        TRectangle* button =
+            newNamedPushRectangle(controls.button, controls.label, result.name, controls.click);
+        this->*controls.buttonField = button;
         GridPanelLayout2->setCell(row, 0, cellWith(button, QMargins(5, 3, 5, 3)));
 
-        TRectangle* cell = newRectangle(nullptr, result.box, Colors::Green, false);
-        TText* value = newText(cell, result.cell, QString());
+        TRectangle* cell = newRectangle(nullptr, controls.box, Colors::Green, false);
+        TText* value = newText(cell, controls.cell, QString());
         value->setBackground(Colors::Green);
         value->setAlignment(Qt::AlignCenter);
         value->setFont(ControlStyle::font(16, Semibold));
         setTextColor(value, Colors::Wheat);
         fillWith(cell, value, QMargins(5, 5, 5, 5));
-        this->*cellFields[row - 1] = value;
+        this->*controls.cellField = value;
         m_resultCells.push_back({&result, value});
         nameFigure(value, result.name, {QStringLiteral("Result *")});
         GridPanelLayout2->setCell(row, 1, cell);

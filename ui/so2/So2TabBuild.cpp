@@ -1,3 +1,4 @@
+#include "AgentControls.h"
 #include "uTarvik.h"
 
 #include "CellLayout.h"
@@ -14,9 +15,59 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <iterator>
-
 using namespace ControlStyle;
+
+using F = TfrmTarvik;
+const std::array<AgentControls, so2::kAgents.size()> kAgentControls = {{
+    {"Rectangle19",
+     "Label8",
+     &F::Rectangle19,
+     &F::RoundRect2Click,
+     {"Text1", "Text2", "Text3"},
+     {&F::Text1, &F::Text2, &F::Text3},
+     "------",
+     "Label28"},
+    {"Rectangle20",
+     "Label9",
+     &F::Rectangle20,
+     &F::RoundRect3Click,
+     {"Text4", "Text5", "Text6"},
+     {&F::Text4, &F::Text5, &F::Text6},
+     "-------",
+     "Label29"},
+    {"Rectangle21",
+     "Label10",
+     &F::Rectangle21,
+     &F::RoundRect4Click,
+     {"Text7", "Text8", "Text9"},
+     {&F::Text7, &F::Text8, &F::Text9},
+     "",
+     "Label30"},
+    {"Rectangle22",
+     "Label11",
+     &F::Rectangle22,
+     &F::RoundRect6Click,
+     {"Text10", "Text11", "Text12"},
+     {&F::Text10, &F::Text11, &F::Text12},
+     "",
+     "Label31"},
+    {"Rectangle23",
+     "Label12",
+     &F::Rectangle23,
+     &F::RoundRect7Click,
+     {"Text13", "Text14", "Text15"},
+     {&F::Text13, &F::Text14, &F::Text15},
+     "",
+     "Label32"},
+    {"Rectangle24",
+     "Label13",
+     &F::Rectangle24,
+     &F::RoundRect5Click,
+     {"Text16", "Text17", "Text18"},
+     {&F::Text16, &F::Text17, &F::Text18},
+     "",
+     "Label33"},
+}};
 
 void TfrmTarvik::buildSo2Tab() {
     auto* page = newRectangle(TabItem31, "So2Page", Colors::ForestGreen, false);
@@ -93,39 +144,24 @@ void TfrmTarvik::buildSo2Tab() {
     GridPanelLayout1->setCell(0, 2, header("Label6", "volume dosage per 100l"));
     GridPanelLayout1->setCell(0, 3, greenCell("CationHeaderCell", header("Label7", "add")));
 
-    // The window's fields and click handlers for the agents' controls, in the
-    // order of the agents' table.
-    TRectangle* TfrmTarvik::*const buttonFields[] = {&TfrmTarvik::Rectangle19, &TfrmTarvik::Rectangle20,
-                                                     &TfrmTarvik::Rectangle21, &TfrmTarvik::Rectangle22,
-                                                     &TfrmTarvik::Rectangle23, &TfrmTarvik::Rectangle24};
-    void (TfrmTarvik::*const clicks[])() = {&TfrmTarvik::RoundRect2Click, &TfrmTarvik::RoundRect3Click,
-                                            &TfrmTarvik::RoundRect4Click, &TfrmTarvik::RoundRect6Click,
-                                            &TfrmTarvik::RoundRect7Click, &TfrmTarvik::RoundRect5Click};
-    TText* TfrmTarvik::*const cellFields[] = {&TfrmTarvik::Text1,  &TfrmTarvik::Text2,  &TfrmTarvik::Text3,
-                                              &TfrmTarvik::Text4,  &TfrmTarvik::Text5,  &TfrmTarvik::Text6,
-                                              &TfrmTarvik::Text7,  &TfrmTarvik::Text8,  &TfrmTarvik::Text9,
-                                              &TfrmTarvik::Text10, &TfrmTarvik::Text11, &TfrmTarvik::Text12,
-                                              &TfrmTarvik::Text13, &TfrmTarvik::Text14, &TfrmTarvik::Text15,
-                                              &TfrmTarvik::Text16, &TfrmTarvik::Text17, &TfrmTarvik::Text18};
-    static_assert(std::size(buttonFields) == so2::kAgents.size() && std::size(clicks) == so2::kAgents.size());
-    static_assert(std::size(cellFields) == 3 * so2::kAgents.size());
-
-    int cellIndex = 0;
     for (int row = 1; row <= static_cast<int>(so2::kAgents.size()); ++row) {
         const so2::Agent& agent = so2::kAgents[row - 1];
-        TRectangle* button = newNamedPushRectangle(agent.button, agent.label, agent.name, clicks[row - 1]);
-        this->*buttonFields[row - 1] = button;
+        const AgentControls& controls = kAgentControls[row - 1];
+        TRectangle* button =
+            newNamedPushRectangle(controls.button, controls.label, agent.name, controls.click);
+        this->*controls.buttonField = button;
         GridPanelLayout1->setCell(row, 0, cellWith(button, QMargins(5, 3, 5, 3)));
 
         // Dose, volume, cation.
         int column = 0;
         for (const so2::Figure* figure : {&agent.dose, &agent.volume, &agent.cation}) {
             ++column;
-            TText* value = newText(nullptr, figure->cell, QString::fromUtf8(figure->fixedText));
+            const QString noFigure = QString::fromLatin1(figure->compute ? "" : controls.noVolume);
+            TText* value = newText(nullptr, controls.cells[column - 1], noFigure);
             value->setBackground(column == 2 ? Colors::ForestGreen : Colors::Green);
             value->setAlignment(Qt::AlignCenter);
             value->setFont(ControlStyle::font(column == 3 ? 11 : 13, Semibold));
-            this->*cellFields[cellIndex++] = value;
+            this->*controls.cellFields[column - 1] = value;
             const QStringList headers[] = {{QStringLiteral("dosage per 100l")},
                                            {QStringLiteral("volume dosage per 100l")},
                                            {QStringLiteral("add"), QString::fromUtf8(agent.cationName)}};
@@ -146,7 +182,7 @@ void TfrmTarvik::buildSo2Tab() {
                 stack->setContentsMargins(0, 2, 0, 2);
                 stack->setSpacing(0);
                 QLabel* caption =
-                    newLabel(content, agent.cationLabel, QString::fromUtf8(agent.cationName), 10);
+                    newLabel(content, controls.cationLabel, QString::fromUtf8(agent.cationName), 10);
                 caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
                 stack->addWidget(caption);
                 stack->addWidget(value);
@@ -155,7 +191,7 @@ void TfrmTarvik::buildSo2Tab() {
                 // No side margins: "266.80 ml" needs the whole column.
                 GridPanelLayout1->setCell(row, column, cellWith(content, QMargins()));
             } else {
-                const QString cellName = QStringLiteral("ResultCell%1").arg(cellIndex);
+                const QString cellName = QStringLiteral("ResultCell%1").arg(3 * (row - 1) + column);
                 GridPanelLayout1->setCell(row, column, greenCell(cellName.toLatin1().constData(), content));
             }
         }

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -40,7 +41,7 @@ void TurnedPicture::setPicture(const QPixmap& picture) {
             m_columns[x].bottom = y;
         }
     }
-    m_column.assign(image.height(), 0);
+    m_column.assign(std::size_t(image.height()) + 2, 0);
     m_transparentBorder = !image.isNull();
     for (int x = 0; x < image.width(); ++x) {
         if (qAlpha(image.pixel(x, 0)) != 0 || qAlpha(image.pixel(x, image.height() - 1)) != 0)
@@ -158,10 +159,15 @@ inline quint32 scale255(quint32 x, quint32 a) {
     return x | t;
 }
 
-// Source over an opaque background.
-inline quint32 over(quint32 source, quint32 background) {
-    return source + scale255(background, 255 - qAlpha(source));
-}
+// Source over an opaque background: the background's share for each alpha.
+struct Over {
+    explicit Over(quint32 background) {
+        for (quint32 alpha = 0; alpha < 256; ++alpha)
+            share[alpha] = scale255(background, 255 - alpha);
+    }
+    quint32 operator()(quint32 source) const { return source + share[source >> 24]; }
+    std::array<quint32, 256> share{};
+};
 } // namespace
 
 // Columns are drawn where Qt's drawing is matched: a turn that keeps
@@ -196,6 +202,7 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
     const qreal ratio = m_picture.devicePixelRatio();
     const QTransform back = (QTransform::fromScale(1 / ratio, 1 / ratio) * turn).inverted(&invertible);
     const quint32 ground = background.rgba() | 0xff000000;
+    const Over over(ground);
     if (m_frame.size() != area.size())
         m_frame = QImage(area.size(), QImage::Format_RGB32);
     m_frame.fill(ground);
@@ -229,43 +236,49 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
         if (rows.top > rows.bottom)
             continue;
         // The column smoothed across: each picture row mixed with its
-        // neighbour column, as Qt's smoothing mixes first.
+        // neighbour column, as Qt's smoothing mixes first. A transparent row
+        // above and below stands for the rest of the column.
         const quint32* left = m_byColumns.data() + std::size_t(x1) * height;
         const quint32* right = m_byColumns.data() + std::size_t(x2) * height;
-        for (int r = rows.top; r <= rows.bottom; ++r)
-            m_column[r] = mix256(left[r], 256 - distx, right[r], distx);
-        // Down the column the picture row grows steadily: v = a + b * cy.
+        quint32* column = m_column.data() + 1; // column[-1] and column[height] exist
+        column[rows.top - 1] = 0;
+        column[rows.bottom + 1] = 0;
+        if (distx == 0) {
+            std::copy(left + rows.top, left + rows.bottom + 1, column + rows.top);
+        } else {
+            for (int r = rows.top; r <= rows.bottom; ++r)
+                column[r] = mix256(left[r], 256 - distx, right[r], distx);
+        }
+        // Down the column the picture row grows steadily: v = a + b * cy,
+        // stepped in 16.16 fixed point as Qt steps its smoothing.
         const qreal a = (back.m12() * cx + back.m32()) / w;
         const qreal b = back.m22() / w;
         if (b <= 0)
             continue;
-        // Rows whose centre is on the picture and whose smoothing reaches
-        // its outline.
-        const qreal first = std::max<qreal>(0, rows.top - 1);
-        const qreal last = std::min<qreal>(height, rows.bottom + 2);
-        const int yTop = std::max(area.top(), int(std::ceil((first - a) / b - 0.5)) - 1);
-        const int yBottom = std::min(area.bottom(), int(std::floor((last - a) / b - 0.5)) + 1);
+        // Rows whose smoothing reaches the outline: sample rows from
+        // rows.top - 1 to rows.bottom.
+        const int yTop = std::max(area.top(), int(std::ceil((rows.top - 0.5 - a) / b - 0.5)));
+        const int yBottom = std::min(area.bottom(), int(std::floor((rows.bottom + 1.5 - a) / b - 0.5)));
         if (yTop > yBottom)
             continue;
+        int fy = qRound((a + b * (yTop + 0.5) - 0.5) * 65536);
+        const int fdy = qRound(b * 65536);
         quint32* out = frame + (x - area.left()) + (yTop - area.top()) * stride;
-        for (int y = yTop; y <= yBottom; ++y, out += stride) {
-            const qreal v = a + b * (y + 0.5);
-            if (v < 0 || v >= height)
-                continue;
-            const qreal py = v - 0.5;
-            int y1 = int(std::floor(py));
-            const int disty = int((py - y1) * 256);
-            int y2 = y1 + 1;
-            if (y1 < 0)
-                y1 = y2 = 0;
-            else if (y2 > height - 1)
-                y1 = y2 = height - 1;
-            const quint32 top = y1 >= rows.top && y1 <= rows.bottom ? m_column[y1] : 0;
-            const quint32 bottom = y2 >= rows.top && y2 <= rows.bottom ? m_column[y2] : 0;
-            const quint32 pixel = mix256(top, 256 - disty, bottom, disty);
-            if (pixel != 0)
-                *out = over(pixel, ground);
+        for (int y = yTop; y <= yBottom; ++y, out += stride, fy += fdy) {
+            const int y1 = int(fy >> 16);
+            if (y1 < rows.top - 1 || y1 > rows.bottom)
+                continue; // transparent both
+            const quint32 disty = quint32(fy >> 8) & 0xff;
+            const quint32 pixel = mix256(column[y1], 256 - disty, column[y1 + 1], disty);
+            if (pixel >= 0xff000000)
+                *out = pixel;
+            else if (pixel != 0)
+                *out = over(pixel);
         }
     }
-    painter.drawImage(area.topLeft(), m_frame);
+    // A plain copy, in pieces Qt draws on its own thread.
+    for (int top = 0; top < m_frame.height(); top += kPieceRows) {
+        const QRect piece(0, top, m_frame.width(), std::min(kPieceRows, m_frame.height() - top));
+        painter.drawImage(area.topLeft() + piece.topLeft(), m_frame, piece);
+    }
 }
