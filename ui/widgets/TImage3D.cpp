@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
 
 TImage3D::TImage3D(const QString& resource, QWidget* parent) : QWidget(parent), m_renderer(resource) {
@@ -61,6 +62,9 @@ void TImage3D::paintEvent(QPaintEvent* event) {
         m_picture.draw(painter, turned(), event->rect() & drawnArea());
         return;
     }
-    painter.fillRect(event->rect(), m_background); // the picture's own area is filled again, and cheaply
-    m_picture.drawOnBackground(painter, turned(), event->rect() & drawnArea(), m_background);
+    // The picture's area comes with its background; the rest is filled.
+    const QRect picture = event->rect() & drawnArea();
+    for (const QRect& rest : QRegion(event->rect()).subtracted(picture))
+        painter.fillRect(rest, m_background);
+    m_picture.drawOnBackground(painter, turned(), picture, m_background);
 }

@@ -3,9 +3,73 @@
 #include <QImage>
 #include <QPainter>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+namespace {
+// Qt's own blending arithmetic on premultiplied pixels.
+// A pixel spread over four 16-bit lanes (0x00AA00GG00RR00BB): mixing by
+// 8-bit weights then works on all four channels at once, exactly as Qt's
+// smoothing mixes each, (x * a + y * b) >> 8.
+inline quint64 spread(quint32 p) {
+    return (p & 0xff00ff) | (quint64(p & 0xff00ff00) << 24);
+}
+inline quint32 pack(quint64 v) {
+    return quint32(v & 0xff00ff) | quint32((v >> 24) & 0xff00ff00);
+}
+inline quint64 mixSpread(quint64 x, quint64 a, quint64 y, quint64 b) {
+    return ((x * a + y * b) >> 8) & 0x00ff00ff00ff00ffULL;
+}
+
+// Rows `first` to `last` of two picture columns mixed into `column`.
+inline void mixColumns(const quint64* left, const quint64* right, int first, int last, quint32 distx,
+                       quint64* column) {
+    int r = first;
+#ifdef __SSE2__
+    const __m128i leftWeight = _mm_set1_epi16(static_cast<short>(256 - distx));
+    const __m128i rightWeight = _mm_set1_epi16(static_cast<short>(distx));
+    for (; r + 1 <= last; r += 2) {
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + r));
+        const __m128i rt = _mm_loadu_si128(reinterpret_cast<const __m128i*>(right + r));
+        const __m128i mixed = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(l, leftWeight), _mm_mullo_epi16(rt, rightWeight)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(column + r), mixed);
+    }
+#endif
+    for (; r <= last; ++r)
+        column[r] = mixSpread(left[r], 256 - distx, right[r], distx);
+}
+
+// The pixel between column[0] and column[1], `disty` 256ths of the way.
+inline quint32 mixDown(const quint64* column, quint32 disty) {
+    return pack(mixSpread(column[0], 256 - disty, column[1], disty));
+}
+
+inline quint32 scale255(quint32 x, quint32 a) {
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// Source over an opaque background: the background's share for each alpha.
+struct Over {
+    explicit Over(quint32 background) {
+        for (quint32 alpha = 0; alpha < 256; ++alpha)
+            share[alpha] = scale255(background, 255 - alpha);
+    }
+    quint32 operator()(quint32 source) const { return source + share[source >> 24]; }
+    std::array<quint32, 256> share{};
+};
+} // namespace
 
 namespace {
 // Qt's raster engine shares a drawing out to its helper threads from 96
@@ -34,7 +98,7 @@ void TurnedPicture::setPicture(const QPixmap& picture) {
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            m_byColumns[std::size_t(x) * image.height() + y] = line[x];
+            m_byColumns[std::size_t(x) * image.height() + y] = spread(line[x]);
             if (qAlpha(line[x]) == 0)
                 continue;
             m_columns[x].top = std::min(m_columns[x].top, y);
@@ -137,39 +201,6 @@ void TurnedPicture::draw(QPainter& painter, const QTransform& turn, const QRect&
     }
 }
 
-namespace {
-// Qt's own blending arithmetic on premultiplied pixels: two pixels mixed by
-// 8-bit weights that add up to 256, and one scaled by an 8-bit alpha.
-inline quint32 mix256(quint32 x, quint32 a, quint32 y, quint32 b) {
-    quint32 t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
-    t >>= 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
-    x &= 0xff00ff00;
-    return x | t;
-}
-
-inline quint32 scale255(quint32 x, quint32 a) {
-    quint32 t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
-
-// Source over an opaque background: the background's share for each alpha.
-struct Over {
-    explicit Over(quint32 background) {
-        for (quint32 alpha = 0; alpha < 256; ++alpha)
-            share[alpha] = scale255(background, 255 - alpha);
-    }
-    quint32 operator()(quint32 source) const { return source + share[source >> 24]; }
-    std::array<quint32, 256> share{};
-};
-} // namespace
-
 // Columns are drawn where Qt's drawing is matched: a turn that keeps
 // columns (a plain shift Qt copies unsmoothed), an untransformed painter, a
 // picture whose outermost rows and columns are transparent (where Qt's
@@ -238,17 +269,15 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
         // The column smoothed across: each picture row mixed with its
         // neighbour column, as Qt's smoothing mixes first. A transparent row
         // above and below stands for the rest of the column.
-        const quint32* left = m_byColumns.data() + std::size_t(x1) * height;
-        const quint32* right = m_byColumns.data() + std::size_t(x2) * height;
-        quint32* column = m_column.data() + 1; // column[-1] and column[height] exist
+        const quint64* left = m_byColumns.data() + std::size_t(x1) * height;
+        const quint64* right = m_byColumns.data() + std::size_t(x2) * height;
+        quint64* column = m_column.data() + 1; // column[-1] and column[height] exist
         column[rows.top - 1] = 0;
         column[rows.bottom + 1] = 0;
-        if (distx == 0) {
+        if (distx == 0)
             std::copy(left + rows.top, left + rows.bottom + 1, column + rows.top);
-        } else {
-            for (int r = rows.top; r <= rows.bottom; ++r)
-                column[r] = mix256(left[r], 256 - distx, right[r], distx);
-        }
+        else
+            mixColumns(left, right, rows.top, rows.bottom, quint32(distx), column);
         // Down the column the picture row grows steadily: v = a + b * cy,
         // stepped in 16.16 fixed point as Qt steps its smoothing.
         const qreal a = (back.m12() * cx + back.m32()) / w;
@@ -263,13 +292,18 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
             continue;
         int fy = qRound((a + b * (yTop + 0.5) - 0.5) * 65536);
         const int fdy = qRound(b * 65536);
-        quint32* out = frame + (x - area.left()) + (yTop - area.top()) * stride;
-        for (int y = yTop; y <= yBottom; ++y, out += stride, fy += fdy) {
-            const int y1 = int(fy >> 16);
-            if (y1 < rows.top - 1 || y1 > rows.bottom)
-                continue; // transparent both
-            const quint32 disty = quint32(fy >> 8) & 0xff;
-            const quint32 pixel = mix256(column[y1], 256 - disty, column[y1 + 1], disty);
+        // Exactly the rows whose sample rows are in the column (fy grows).
+        int y = yTop;
+        while (y <= yBottom && (fy >> 16) < rows.top - 1) {
+            ++y;
+            fy += fdy;
+        }
+        int last = yBottom;
+        while (last >= y && ((fy + (last - y) * fdy) >> 16) > rows.bottom)
+            --last;
+        quint32* out = frame + (x - area.left()) + (y - area.top()) * stride;
+        for (; y <= last; ++y, out += stride, fy += fdy) {
+            const quint32 pixel = mixDown(column + (fy >> 16), quint32(fy >> 8) & 0xff);
             if (pixel >= 0xff000000)
                 *out = pixel;
             else if (pixel != 0)

@@ -59,9 +59,10 @@ private:
 
     QPixmap m_picture;
     std::vector<Rows> m_columns; // per pixel column of m_picture
-    // The picture's premultiplied pixels, column after column.
-    std::vector<quint32> m_byColumns;
+    // The picture's premultiplied pixels, column after column, each spread
+    // over four 16-bit lanes for mixing.
+    std::vector<quint64> m_byColumns;
     bool m_transparentBorder = false;
     mutable QImage m_frame; // what drawOnBackground hands to the painter
-    mutable std::vector<quint32> m_column;
+    mutable std::vector<quint64> m_column;
 };
