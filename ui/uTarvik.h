@@ -1,24 +1,28 @@
 // Tarvik's one window, TfrmTarvik, and where everything lives.
 //
-// Data flows one way: the text of a field is read as a number with the
-// locale's separator (core/NumberText.h, through ui/LocaleNumbers.h), kept
-// within the calculator's rules and computed (core/So2Rules.h with the agent
-// functions of core/uTarvikUnit.h; core/MustWeightRules.h with TSugarCalc),
-// formatted with each row's pattern (core/NumberText.h) and written into the
-// row's cell. A field validates on Return, on losing the focus (a Tab, a
-// click elsewhere, its page hidden) and whenever the program gives it a
-// different or unconfirmed text (ui/MyTEdit.h).
+// Data flows one way: the text of a field is read as a number (core/So2Rules.h
+// for the SO2 target, core/NumberText.h through services/LocaleNumbers.h for
+// the must weight), kept within the calculator's rules and computed
+// (core/So2Rules.h with the agent functions of core/uTarvikUnit.h;
+// core/MustWeightRules.h with TSugarCalc), formatted with each row's pattern
+// and written into the row's cell. A field validates on Return, on losing the
+// focus, on a press anywhere else in the window (window/EntryOnPress.h), when
+// its page is left (showPage) and whenever the program gives it a different
+// or unconfirmed text (MyTEdit.h).
 //
 // The class is spread over files by page, each page's controls and handlers
-// together: ui/start (start page, turning logo), ui/so2 (SO2 dosage tab),
-// ui/mustweight (must-weight tab), ui/about (about page); beside them the
-// window's shared parts: uTarvik.cpp (construction, Tab order, teardown),
+// together: start/ (start page, turning logo), so2/ (SO2 dosage tab and the
+// table binding the core's agents to its controls), mustweight/ (must-weight
+// tab, likewise for the result column), about/ (about page). The window's
+// shared parts are in window/: uTarvik.cpp (construction, Tab order,
+// teardown), Navigation.cpp (start-up, showPage, the back key and Escape,
+// swipes, press effect), EntryOnPress (a press elsewhere takes an entry),
 // CalculatorPagesBuild.cpp (the calculators' header and tab strip),
-// Navigation.cpp (start-up, pages, back key and Escape, swipes, press
-// effect), StepRepeat.cpp (held step buttons), LanguageHandlers.cpp and
-// ControlBuilders.cpp. The controls themselves are the widget layer in
-// ui/widgets (a library of its own); texts come from text/, links and mail
-// go out through actions/.
+// StepButtons.cpp with StepRepeat (held step buttons), LanguageHandlers.cpp
+// and ControlBuilders.cpp. What tests replace is in services/ (the error
+// report, locale numbers, virtual keyboard). The controls themselves, and the
+// helpers any widget could use, are the widget layer in widgets/ (a library
+// of its own); texts come from text/, links and mail go out through actions/.
 #pragma once
 
 #include "Extended.h"

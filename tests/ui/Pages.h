@@ -1,8 +1,10 @@
 #pragma once
 
 // The window's pages for the tests: which one shows, how a user opens it, and
-// the controls a user operates on it, in reading order (the Tab order).
+// the controls a user operates on it, in reading order as laid out.
 #include "WindowFixture.h"
+
+#include <algorithm>
 
 enum Page { StartPage, So2Tab, MustWeightTab, AboutPage };
 
@@ -24,24 +26,27 @@ inline void openPage(WindowFixture& f, Page page) {
     QCOMPARE(shownPage(*f.window), page);
 }
 
-// The controls of a page in reading order, as they take the Tab focus.
+// The controls a user can reach with Tab on the page in view, in reading
+// order as they are laid out: rows top to bottom (controls whose heights
+// overlap stand in one row), each row left to right.
 inline QList<QWidget*> readingOrder(const TfrmTarvik& w, Page page) {
-    const QList<QWidget*> header = {w.btnBack, w.TabControl3->tabBar()};
-    switch (page) {
-    case StartPage:
-        return {w.SpeedButton12, w.Rectangle15};
-    case So2Tab:
-        return header + QList<QWidget*>{w.Edit1,       w.SpeedButton9, w.SpeedButton7, w.SpeedButton8,
-                                        w.Rectangle19, w.Rectangle20,  w.Rectangle21,  w.Rectangle22,
-                                        w.Rectangle23, w.Rectangle24,  w.Button4};
-    case MustWeightTab:
-        return header + QList<QWidget*>{w.ComboBox1,     w.edtSugar,    w.SpeedButton15, w.SpeedButton13,
-                                        w.SpeedButton14, w.Rectangle35, w.Rectangle36,   w.Rectangle37,
-                                        w.Rectangle38,   w.Rectangle39, w.Rectangle40,   w.Button3};
-    case AboutPage:
-        return {w.SpeedButton11, w.Button2, w.btnCall, w.Button1};
+    Q_ASSERT(shownPage(w) == page);
+    (void)page;
+    QList<QWidget*> controls;
+    for (QWidget* control : w.findChildren<QWidget*>()) {
+        if (control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus))
+            controls << control;
     }
-    return {};
+    const auto box = [&w](const QWidget* control) {
+        return QRect(control->mapTo(&w, QPoint(0, 0)), control->size());
+    };
+    std::sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
+        const QRect ra = box(a);
+        const QRect rb = box(b);
+        const bool oneRow = ra.top() < rb.bottom() && rb.top() < ra.bottom();
+        return oneRow ? ra.left() < rb.left() : ra.top() < rb.top();
+    });
+    return controls;
 }
 
 Q_DECLARE_METATYPE(Page)

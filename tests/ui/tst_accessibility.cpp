@@ -90,8 +90,9 @@ void TestAccessibility::pressActsAsAClick_data() {
     QTest::addColumn<Page>("page");
     QTest::addColumn<QString>("control");
     for (const char* locale : {"en_US", "pl_PL"}) {
-        WindowFixture f{QString::fromLatin1(locale)};
         for (const Page page : {StartPage, So2Tab, MustWeightTab, AboutPage}) {
+            WindowFixture f{QString::fromLatin1(locale)};
+            openPage(f, page);
             for (QWidget* control : readingOrder(*f.window, page)) {
                 if (isButton(control))
                     QTest::addRow("%s, %s", locale, qPrintable(control->objectName()))

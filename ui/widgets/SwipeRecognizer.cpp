@@ -1,6 +1,6 @@
 #include "SwipeRecognizer.h"
 
-#include "widgets/Clickable.h"
+#include "Clickable.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
