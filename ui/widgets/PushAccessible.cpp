@@ -16,7 +16,7 @@ public:
                 return widget()->accessibleName();
             // The words on it: its label, or its text.
             for (const QWidget* child : widget()->findChildren<QWidget*>()) {
-                const QString words = child->property("text").toString();
+                QString words = child->property("text").toString();
                 if (!words.isEmpty())
                     return words;
             }
