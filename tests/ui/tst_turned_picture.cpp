@@ -100,6 +100,16 @@ QTransform aboutOtherAxis(const QSizeF& picture, qreal degrees, Qt::Axis axis) {
     return turn;
 }
 
+// The pictures both drawings are checked with.
+struct NamedPicture {
+    const char* name;
+    QPixmap picture;
+};
+QList<NamedPicture> namedPictures() {
+    return {{"logo", logo()}, {"dot", dot()},      {"scattered", scattered()}, {"steep line", steepLine()},
+            {"ring", ring()}, {"opaque", opaque()}};
+}
+
 QImage drawn(const std::function<void(QPainter&)>& draw) {
     QImage image(kTarget, QImage::Format_ARGB32_Premultiplied);
     image.fill(kBackground);
@@ -162,12 +172,7 @@ void TestTurnedPicture::drawsWhatOneDrawingDraws_data() {
     QTest::addColumn<QTransform>("turn");
     QTest::addColumn<QRect>("area");
     const QRect whole(QPoint(0, 0), kTarget);
-    const struct {
-        const char* name;
-        QPixmap picture;
-    } pictures[] = {{"logo", logo()},           {"dot", dot()},
-                    {"scattered", scattered()}, {"steep line", steepLine()},
-                    {"ring", ring()},           {"opaque", opaque()}};
+    const QList<NamedPicture> pictures = namedPictures();
     // Face on, small and large turns, edge on (no inverse), seen from behind.
     const qreal angles[] = {0, 0.3, 7.5, 45, 89, 89.99, 90, 91, 135, 180, 211.7, 269.5, 270, 300, 359.9};
     for (const auto& [name, picture] : pictures)
@@ -214,12 +219,7 @@ void TestTurnedPicture::columnsDrawWhatOneDrawingDraws_data() {
     QTest::addColumn<QRect>("area");
     QTest::addColumn<bool>("byColumns");
     const QRect whole(QPoint(0, 0), kTarget);
-    const struct {
-        const char* name;
-        QPixmap picture;
-    } pictures[] = {{"logo", logo()},           {"dot", dot()},
-                    {"scattered", scattered()}, {"steep line", steepLine()},
-                    {"ring", ring()},           {"opaque", opaque()}};
+    const QList<NamedPicture> pictures = namedPictures();
     // Face on, small and large turns, edge on either way, from behind.
     const qreal angles[] = {0,   0.3, 7.5,   45,    89,     89.99, 90,  90.01, 91,
                             135, 180, 211.7, 269.5, 269.99, 270,   300, 359.9};
