@@ -3,6 +3,8 @@
 #include "WindowFixture.h"
 
 #include "MustWeightRules.h"
+#include "NumberText.h"
+#include "ResultControls.h"
 
 namespace {
 using mustweight::BLG;
@@ -43,6 +45,7 @@ private slots:
     void wrongSeparatorReportsAndKeepsEverything();
     void stepWithUnconfirmedEmptyFieldReports();
     void leavingAndComingBackResetsNothing();
+    void everyResultRowIsShownOnce();
 };
 
 void TestMustWeightScreen::startUp() {
@@ -197,6 +200,31 @@ void TestMustWeightScreen::leavingAndComingBackResetsNothing() {
     // Leaving and coming back resets nothing.
     QCOMPARE(f.text("edtSugar"), QStringLiteral("30"));
     QCOMPARE(f.text("txtBrix"), QStringLiteral("30.00 °Bx"));
+}
+
+// Every row of the core's result column is bound to its own controls, once:
+// its button shows the row's name, its cell the converter's reading in the
+// row's pattern, for the start-up reading and for a typed one.
+void TestMustWeightScreen::everyResultRowIsShownOnce() {
+    MustWeightFixture f;
+    for (const QString& typed : {QString(), QStringLiteral("27.4")}) {
+        if (!typed.isEmpty())
+            f.type("edtSugar", typed);
+        QSet<QObject*> seen;
+        for (std::size_t row = 0; row < mustweight::kResults.size(); ++row) {
+            const mustweight::Result& result = mustweight::kResults[row];
+            const ResultControls& controls = kResultControls[row];
+            for (const char* name : {controls.button, controls.box, controls.cell}) {
+                QObject* control = f.find<QObject>(name);
+                QVERIFY2(!seen.contains(control), name);
+                seen.insert(control);
+            }
+            QCOMPARE(f.text(controls.label), Translate(QString::fromUtf8(result.name)));
+            const QString expected = QString::fromStdString(
+                FormatFloat(result.pattern, (f.window->sugarCalc().*result.reading)(), "."));
+            QCOMPARE(f.text(controls.cell), expected);
+        }
+    }
 }
 
 QTEST_MAIN(TestMustWeightScreen)

@@ -6,6 +6,7 @@
 #include "AgentControls.h"
 #include "NumberText.h"
 #include "So2Rules.h"
+#include "uTarvikUnit.h"
 
 #include "MyTEdit.h"
 #include "widgets/TSpeedButton.h"
@@ -108,11 +109,15 @@ void TestSo2Screen::everyAgentRowIsShownOnce() {
 
 void TestSo2Screen::decimalCommaLocale() {
     So2Fixture f(QStringLiteral("pl_PL"));
-    QCOMPARE(f.text("Text1"), QStringLiteral("5,37 g"));
-    QCOMPARE(f.text("Text3"), QStringLiteral("18,75 mg/l"));
+    const auto polish = [](const char* pattern, Extended value) {
+        return QString::fromStdString(FormatFloat(pattern, value, ","));
+    };
+    QCOMPARE(f.text("Text1"), polish("0.00 g", calcSO2Pellor(30)));
+    QCOMPARE(f.text("Text3"), polish("0.00 mg/l", potasiumPellor(30)));
+    QVERIFY(f.text("Text1").contains(u',')); // the comma, not a point
     f.click(f.window->SpeedButton8);
     QCOMPARE(f.text("Edit1"), QStringLiteral("31"));
-    QCOMPARE(f.text("Text1"), QStringLiteral("5,55 g"));
+    QCOMPARE(f.text("Text1"), polish("0.00 g", calcSO2Pellor(31)));
 }
 
 void TestSo2Screen::typing_data() {
