@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -47,7 +48,12 @@ bool overflows(std::string_view plain) {
 } // namespace
 
 EConvertError NotAFloat(std::string_view text) {
-    return EConvertError("'" + QuotedText(text) + "' is not a valid floating point value");
+    // Appended piece by piece: GCC 12 warns (-Wrestrict, wrongly) about a
+    // literal + string + literal chain once it is inlined.
+    std::string message = "'";
+    message += QuotedText(text);
+    message += "' is not a valid floating point value";
+    return EConvertError(message);
 }
 
 Extended StrToFloat(std::string_view text, std::string_view decimalSeparator) {
