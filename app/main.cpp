@@ -1,3 +1,4 @@
+#include "WindowSizing.h"
 #include "uTarvik.h"
 
 #include <QApplication>
@@ -14,8 +15,10 @@ int main(int argc, char* argv[]) {
     QApplication::setCursorFlashTime(1000); // the caret blinks every 500 ms
 
     TfrmTarvik frmTarvik;
-    // Portrait, fixed in size, centred. Qt 6 leaves the orientation lock to the
+    // Portrait and centred; fixed in size on a desktop, filling the screen
+    // where a phone shell says so. Qt 6 leaves the orientation lock to the
     // platform's packaging; on the desktop the window simply keeps its shape.
+    applyWindowSizing(&frmTarvik, TfrmTarvik::kDesignSize, windowSizingHere());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         frmTarvik.move(screen->availableGeometry().center() - frmTarvik.rect().center());
     frmTarvik.show();

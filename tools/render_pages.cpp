@@ -1,5 +1,6 @@
 // Renders each page of the window to a PNG, for the README and for looking at
-// the layout: render_pages <folder> [locale, e.g. en_US or pl_PL]
+// the layout, at the design size or stretched to another window size:
+// render_pages <folder> [locale, e.g. en_US or pl_PL] [WIDTHxHEIGHT]
 #include "LocaleIdentifier.h"
 #include "uTarvik.h"
 #include "widgets/TFloatAnimation.h"
@@ -14,7 +15,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     if (argc < 2) {
-        QTextStream(stderr) << "usage: render_pages <folder> [locale]\n";
+        QTextStream(stderr) << "usage: render_pages <folder> [locale] [WIDTHxHEIGHT]\n";
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -24,6 +25,14 @@ int main(int argc, char* argv[]) {
     QLocale::setDefault(QLocale(locale));
 
     TfrmTarvik window;
+    if (argc > 3) {
+        const QStringList size = QString::fromLocal8Bit(argv[3]).split(u'x');
+        if (size.size() != 2 || size[0].toInt() <= 0 || size[1].toInt() <= 0) {
+            QTextStream(stderr) << "render_pages: a size is WIDTHxHEIGHT, such as 360x720\n";
+            return 2;
+        }
+        window.resize(size[0].toInt(), size[1].toInt());
+    }
     window.show();
     const QString suffix = locale.left(2);
     auto save = [&](const char* page) {

@@ -6,9 +6,12 @@
 #include <QFocusEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointingDevice>
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Strips what the field does not accept instead of refusing the whole edit,
@@ -144,6 +147,23 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// A finger cannot place a caret between digits the way a pointer can: a tap
+// that gives the field the keys selects its whole text, ready to be typed
+// over. A tap in the field that has them already places the caret.
+void TEdit::mousePressEvent(QMouseEvent* event) {
+    const bool hadFocus = hasFocus();
+    QLineEdit::mousePressEvent(event);
+    if (!hadFocus && hasFocus() && event->pointingDevice() &&
+        event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen)
+        m_selectOnRelease = true;
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (std::exchange(m_selectOnRelease, false))
+        selectAll();
 }
 
 void TEdit::focusOutEvent(QFocusEvent* event) {

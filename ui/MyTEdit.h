@@ -18,6 +18,8 @@
 // confirmed; an unconfirmed one (typed, not yet validated) is validated, so
 // that what depends on the field follows what it shows. The character
 // filter drops other characters from typed, pasted and assigned text alike.
+// A tap that gives the field the keys selects its text (a click places the
+// caret, as on the desktop).
 // A field that is hidden with the focus (its page left) gives the focus up,
 // so that keys typed afterwards never reach it; it does not validate then:
 // whatever leaves a page takes its entry first (validateEntry), so that a
@@ -49,6 +51,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -62,4 +66,5 @@ private:
     QString m_oneOf;
     bool m_validating = false;
     bool m_userChanged = false;
+    bool m_selectOnRelease = false; // a tap gave the field the keys
 };

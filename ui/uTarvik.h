@@ -46,6 +46,7 @@ class TImage3D;
 class TLang;
 class TLanguageTable;
 class TRectangle;
+class TScaledLayout;
 class TSpeedButton;
 class TStepRepeat;
 class TSvgImage;
@@ -69,6 +70,9 @@ class TfrmTarvik : public QWidget {
 public:
     explicit TfrmTarvik(QWidget* parent = nullptr);
     ~TfrmTarvik() override;
+
+    // The size the pages are laid out for; any other size stretches them.
+    static constexpr QSize kDesignSize{375, 608};
 
     // The pages a user sees: the start page, the two calculator tabs, the
     // about page. Every page change goes through showPage.
@@ -159,6 +163,7 @@ private:
     void takeEntry(Page page);
     void pageOpened(Page page);
     void stripChangedTheTab();
+    void styleTabStrip(QSizeF factors);
     void connectNavigation();
 
     void buildStartPage();
@@ -189,6 +194,7 @@ private:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Fields the handlers share
@@ -208,7 +214,7 @@ private:
 
 public:
     // Components, by their names in the window
-    QWidget* ScaledLayout1 = nullptr;
+    TScaledLayout* ScaledLayout1 = nullptr;
     TLang* Lang1 = nullptr;
     QObject* ActionList1 = nullptr;
     TSwipeRecognizer* GestureManager1 = nullptr;

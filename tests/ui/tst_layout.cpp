@@ -73,6 +73,7 @@ void TestLayout::promptsShowWhole() {
     QFETCH(QString, locale);
     WindowFixture f(locale);
     for (const char* name : {"Edit1", "edtSugar"}) {
+        f.openCalculator(qstrcmp(name, "edtSugar") == 0);
         const auto* edit = f.find<TEdit>(name);
         QCOMPARE(edit->font().pixelSize(), 20);
         QVERIFY(!edit->placeholderText().isEmpty());
@@ -82,7 +83,9 @@ void TestLayout::promptsShowWhole() {
                                 .arg(QLatin1String(name), edit->placeholderText())
                                 .arg(needed)
                                 .arg(textWidthOf(*edit))));
+        f.click(f.window->btnBack);
     }
+    f.openCalculator();
     QCOMPARE(f.find("Edit1")->size(), QSize(96, 50));
 }
 

@@ -85,7 +85,6 @@ void TestStartupNavigation::startUpState() {
     WindowFixture f;
     TfrmTarvik& w = *f.window;
     QCOMPARE(w.size(), QSize(375, 608));
-    QCOMPARE(w.minimumSize(), w.maximumSize()); // not resizable
     QCOMPARE(w.windowTitle(), QStringLiteral("Tarvik"));
     QCOMPARE(w.palette().color(QPalette::Window), QColor(0x22, 0x8B, 0x22));
     QCOMPARE(shownPage(w), StartPage);

@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "ControlStyle.h"
+#include "ScaledLayout.h"
 #include "widgets/TRectangle.h"
 #include "widgets/TSpeedButton.h"
 #include "widgets/TSvgImage.h"
@@ -14,24 +15,25 @@ using namespace ControlStyle;
 void TfrmTarvik::buildAboutPage() {
     TabItem999 = new TTabItem;
     TabItem999->setObjectName(QStringLiteral("TabItem999"));
+    setDesignSize(TabItem999, {375, 608});
     TabControl1->addTabItem(TabItem999);
 
     // Header: back button and title.
     TRectangle* header = newRectangle(TabItem999, "Rectangle26", Colors::SeaGreen, false);
-    header->setGeometry(0, 0, 375, 50);
+    placeAt(header, {0, 0, 375, 50});
     SpeedButton11 =
         newSpeedButton(header, "SpeedButton11", QStringLiteral("backtoolbutton"), actStart, "Back");
-    SpeedButton11->setGeometry(5, 0, 48, 50);
+    placeAt(SpeedButton11, {5, 0, 48, 50});
     Label20 = newLabel(header, "Label20", QStringLiteral("Tarvik - about"), 16);
     setToolLabelStyle(Label20);
-    Label20->setGeometry(53, 0, 322, 50);
+    placeAt(Label20, {53, 0, 322, 50});
 
     // The program: its logo and what it is for.
     TRectangle* program = newRectangle(TabItem999, "Rectangle42", Colors::ForestGreen, false);
-    program->setGeometry(0, 50, 375, 247);
+    placeAt(program, {0, 50, 375, 247});
     auto* programLogo = new TSvgImage(QStringLiteral(":/tarvik/pictures/programlogo.svg"), program);
     programLogo->setObjectName(QStringLiteral("Image2"));
-    programLogo->setGeometry(10, 0, 150, 247);
+    placeAt(programLogo, {10, 0, 150, 247});
     QLabel* programText = newLabel(
         program, "Label5",
         QStringLiteral(
@@ -39,18 +41,18 @@ void TfrmTarvik::buildAboutPage() {
             "use. Do not use that program if you do not know  the topic."),
         16);
     programText->setWordWrap(true);
-    programText->setGeometry(175, 0, 190, 247);
+    placeAt(programText, {175, 0, 190, 247});
 
     // The shop: its logo, who it is, and mail, call and web-site buttons.
     auto* shop = new QWidget(TabItem999);
     shop->setObjectName(QStringLiteral("Layout4"));
-    shop->setGeometry(0, 297, 375, 311);
+    placeAt(shop, {0, 297, 375, 311});
     TRectangle* shopPanel = newRectangle(shop, "Rectangle41", Colors::ForestGreen, false);
-    shopPanel->setGeometry(0, 0, 375, 311);
+    placeAt(shopPanel, {0, 0, 375, 311});
     shopPanel->setHitTest(false);
     auto* shopLogo = new TSvgImage(QStringLiteral(":/tarvik/pictures/shoplogo.svg"), shopPanel);
     shopLogo->setObjectName(QStringLiteral("Image1"));
-    shopLogo->setGeometry(215, 0, 150, 311);
+    placeAt(shopLogo, {215, 0, 150, 311});
     QLabel* shopText = newLabel(
         shopPanel, "Label4",
         QStringLiteral(
@@ -59,20 +61,20 @@ void TfrmTarvik::buildAboutPage() {
             "winemaking."),
         16);
     shopText->setWordWrap(true);
-    shopText->setGeometry(10, 0, 200, 311);
+    placeAt(shopText, {10, 0, 200, 311});
 
     auto* buttons = new QWidget(shop);
     buttons->setObjectName(QStringLiteral("Layout5"));
-    buttons->setGeometry(0, 261, 375, 50);
+    placeAt(buttons, {0, 261, 375, 50});
     Button2 = newSpeedButton(buttons, "Button2", QStringLiteral("composetoolbutton"), actMail, "Send mail");
-    Button2->setGeometry(20, 0, 48, 50);
+    placeAt(Button2, {20, 0, 48, 50});
     btnCall = newSpeedButton(buttons, "btnCall", QString(), actCall, "Call the shop");
-    btnCall->setGeometry(147, 0, 80, 50);
+    placeAt(btnCall, {147, 0, 80, 50});
     Path1 = new TSvgImage(QStringLiteral(":/tarvik/pictures/handset.svg"), btnCall);
     Path1->setObjectName(QStringLiteral("Path1"));
-    Path1->setGeometry(5, 5, 70, 40);
+    placeAt(Path1, {5, 5, 70, 40});
     Path1->setHitTest(false); // clicks on the drawing reach btnCall
     Button1 =
         newSpeedButton(buttons, "Button1", QStringLiteral("bookmarkstoolbutton"), actWWW, "Shop's page");
-    Button1->setGeometry(307, 0, 48, 50);
+    placeAt(Button1, {307, 0, 48, 50});
 }

@@ -6,6 +6,7 @@
 #include "ControlStyle.h"
 #include "MustWeightRules.h"
 #include "MyTEdit.h"
+#include "ScaledLayout.h"
 #include "widgets/TComboBox.h"
 #include "widgets/TGridPanel.h"
 #include "widgets/TRectangle.h"
@@ -30,11 +31,11 @@ const std::array<ResultControls, mustweight::kResults.size()> kResultControls = 
 
 void TfrmTarvik::buildSugarTab() {
     TRectangle* page = newRectangle(TabItem32, "Rectangle43", Colors::ForestGreen, false);
-    page->setGeometry(0, 0, 375, 509);
+    placeAt(page, {0, 0, 375, 509});
 
     ComboBox1 = new TComboBox(page);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(20, 10, 335, 32);
+    placeAt(ComboBox1, {20, 10, 335, 32});
     ComboBox1->setFont(ControlStyle::font(13));
     for (const mustweight::ScaleRule& scale : mustweight::kScales) {
         const int index = ComboBox1->count();
@@ -50,26 +51,26 @@ void TfrmTarvik::buildSugarTab() {
     edtSugar->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     edtSugar->setFont(ControlStyle::font(20));
     edtSugar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edtSugar->setGeometry(10, 61, 180, 32);
+    placeAt(edtSugar, {10, 61, 180, 32});
     translate(edtSugar, QStringLiteral("Put value there"),
               [edit = edtSugar](const QString& text) { edit->setPlaceholderText(text); });
 
     SpeedButton15 =
         newSpeedButton(page, "SpeedButton15", QStringLiteral("deletetoolbutton"), actClearSugar, "Clear");
-    SpeedButton15->setGeometry(211, 52, 48, 50);
+    placeAt(SpeedButton15, {211, 52, 48, 50});
     SpeedButton13 =
         newSpeedButton(page, "SpeedButton13", QStringLiteral("arrowdowntoolbutton"), actDownSugar, "Down 1");
-    SpeedButton13->setGeometry(279, 52, 48, 50);
+    placeAt(SpeedButton13, {279, 52, 48, 50});
     SpeedButton14 =
         newSpeedButton(page, "SpeedButton14", QStringLiteral("arrowuptoolbutton"), actUpSugar, "Up 1");
-    SpeedButton14->setGeometry(327, 52, 48, 50);
+    placeAt(SpeedButton14, {327, 52, 48, 50});
 
     auto* Layout3 = new QWidget(page);
     Layout3->setObjectName(QStringLiteral("Layout3"));
-    Layout3->setGeometry(0, 102, 375, 359);
+    placeAt(Layout3, {0, 102, 375, 359});
     GridPanelLayout2 = new TGridPanel({54.758, 45.242}, {7, 15.5, 15.5, 15.5, 15.5, 15.5, 15.5}, Layout3);
     GridPanelLayout2->setObjectName(QStringLiteral("GridPanelLayout2"));
-    GridPanelLayout2->setGeometry(10, 15, 355, 329);
+    placeAt(GridPanelLayout2, {10, 15, 355, 329});
 
     QLabel* scaleHeader = newLabel(nullptr, "Label19", QStringLiteral("Scale"), 11);
     scaleHeader->setAlignment(Qt::AlignCenter);
@@ -104,19 +105,19 @@ void TfrmTarvik::buildSugarTab() {
     // Bottom band: footnote, the shop's address and the info button.
     auto* bottom = new QWidget(page);
     bottom->setObjectName(QStringLiteral("Layout6"));
-    bottom->setGeometry(0, 461, 375, 48);
+    placeAt(bottom, {0, 461, 375, 48});
     QLabel* footnote =
         newLabel(bottom, "Label1", QStringLiteral("* - values are calculated for grapes must at 20°C"), 11);
     footnote->setFont(ControlStyle::font(11, Italic));
     setTextColor(footnote, Colors::Red);
     footnote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    footnote->setGeometry(0, 0, 375, 48);
+    placeAt(footnote, {0, 0, 375, 48});
     Label3 = newLabel(bottom, "Label3", QStringLiteral("LinkStrona"), 14);
     setTextColor(Label3, Colors::WhiteSmoke);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label3->setGeometry(0, 0, 312, 48);
+    placeAt(Label3, {0, 0, 312, 48});
     Button3 = newSpeedButton(bottom, "Button3", QStringLiteral("infotoolbutton"), nullptr, "Shop's page");
-    Button3->setGeometry(317, 0, 48, 48);
+    placeAt(Button3, {317, 0, 48, 48});
     translate(Button3, QStringLiteral("Button3"),
               [button = Button3](const QString& text) { button->setText(text); });
 }

@@ -5,6 +5,7 @@
 #include "Colors.h"
 #include "ControlStyle.h"
 #include "MyTEdit.h"
+#include "ScaledLayout.h"
 #include "So2Rules.h"
 #include "widgets/TGridPanel.h"
 #include "widgets/TRectangle.h"
@@ -71,16 +72,16 @@ const std::array<AgentControls, so2::kAgents.size()> kAgentControls = {{
 
 void TfrmTarvik::buildSo2Tab() {
     auto* page = newRectangle(TabItem31, "So2Page", Colors::ForestGreen, false);
-    page->setGeometry(0, 0, 375, 509);
+    placeAt(page, {0, 0, 375, 509});
 
     // Top band: the target with its unit, then clear, down and up.
     Layout1 = new QWidget(page);
     Layout1->setObjectName(QStringLiteral("Layout1"));
-    Layout1->setGeometry(0, 0, 375, 50);
+    placeAt(Layout1, {0, 0, 375, 50});
     Label15 = newLabel(Layout1, "Label15", QStringLiteral("to get free SO2"), 11);
     Label15->setAlignment(Qt::AlignCenter);
     Label15->setWordWrap(true);
-    Label15->setGeometry(10, 0, 47, 50);
+    placeAt(Label15, {10, 0, 47, 50});
 
     Edit1 = new TEdit(Layout1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -91,34 +92,34 @@ void TfrmTarvik::buildSo2Tab() {
     Edit1->setInputMethodHints(Qt::ImhDigitsOnly);
     Edit1->setFont(ControlStyle::font(20));
     Edit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Edit1->setGeometry(61, 0, 96, 50);
+    placeAt(Edit1, {61, 0, 96, 50});
     translate(Edit1, QStringLiteral("Put value there"),
               [edit = Edit1](const QString& text) { edit->setPlaceholderText(text); });
     Label2 = newLabel(Layout1, "Label2", QStringLiteral("mg/l"), 14);
-    Label2->setGeometry(162, 0, 45, 50);
+    placeAt(Label2, {162, 0, 45, 50});
 
     SpeedButton9 =
         newSpeedButton(Layout1, "SpeedButton9", QStringLiteral("deletetoolbutton"), actClear, "Clear");
-    SpeedButton9->setGeometry(221, 0, 48, 50);
+    placeAt(SpeedButton9, {221, 0, 48, 50});
     SpeedButton7 =
         newSpeedButton(Layout1, "SpeedButton7", QStringLiteral("arrowdowntoolbutton"), actDown, "Down 1");
-    SpeedButton7->setGeometry(269, 0, 48, 50);
+    placeAt(SpeedButton7, {269, 0, 48, 50});
     SpeedButton8 =
         newSpeedButton(Layout1, "SpeedButton8", QStringLiteral("arrowuptoolbutton"), actUp, "Up 1");
-    SpeedButton8->setGeometry(317, 0, 48, 50);
+    placeAt(SpeedButton8, {317, 0, 48, 50});
 
     // Bottom band: the shop's address and the info button.
     Layout7 = new QWidget(page);
     Layout7->setObjectName(QStringLiteral("Layout7"));
-    Layout7->setGeometry(0, 461, 375, 48);
+    placeAt(Layout7, {0, 461, 375, 48});
     Button4 = newSpeedButton(Layout7, "Button4", QStringLiteral("infotoolbutton"), nullptr, "Shop's page");
-    Button4->setGeometry(317, 0, 48, 48);
+    placeAt(Button4, {317, 0, 48, 48});
     translate(Button4, QStringLiteral("Button3"),
               [button = Button4](const QString& text) { button->setText(text); });
     Label26 = newLabel(Layout7, "Label26", QStringLiteral("LinkStrona"), 14);
     setTextColor(Label26, Colors::WhiteSmoke);
     Label26->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label26->setGeometry(0, 0, 312, 48);
+    placeAt(Label26, {0, 0, 312, 48});
 
     // The result grid: one row an agent.
     GridPanelLayout1 = new TGridPanel({35.7706223672381, 21.5211275816946, 21.358396298811, 21.3498537522563},
@@ -126,7 +127,7 @@ void TfrmTarvik::buildSo2Tab() {
                                        14.2244451549678, 14.1469825477593, 14.0564542268659},
                                       page);
     GridPanelLayout1->setObjectName(QStringLiteral("GridPanelLayout1"));
-    GridPanelLayout1->setGeometry(10, 65, 355, 381);
+    placeAt(GridPanelLayout1, {10, 65, 355, 381});
 
     auto header = [this](const char* name, const char* baseText) {
         QLabel* label = newLabel(nullptr, name, QString::fromUtf8(baseText), 11);

@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "ControlStyle.h"
+#include "ScaledLayout.h"
 #include "widgets/TFloatAnimation.h"
 #include "widgets/TImage3D.h"
 #include "widgets/TRectangle.h"
@@ -15,15 +16,15 @@ using namespace ControlStyle;
 void TfrmTarvik::buildStartPage() {
     layMain = new QWidget(ScaledLayout1);
     layMain->setObjectName(QStringLiteral("layMain"));
-    layMain->setGeometry(0, 0, 375, 608);
+    placeAt(layMain, {0, 0, 375, 608});
     layMain->hide(); // shown by FormCreate
 
     // Top bar: drawer button and title.
     Rectangle17 = newRectangle(layMain, "Rectangle17", Colors::SeaGreen, false);
-    Rectangle17->setGeometry(0, 0, 375, 70);
+    placeAt(Rectangle17, {0, 0, 375, 70});
     SpeedButton12 =
         newSpeedButton(Rectangle17, "SpeedButton12", QStringLiteral("drawertoolbutton"), actAbout, "About");
-    SpeedButton12->setGeometry(0, 0, 48, 70);
+    placeAt(SpeedButton12, {0, 0, 48, 70});
     SpeedButton12->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
                                                 "QToolButton:pressed { background: %1; }")
                                      .arg(Colors::YellowGreen.name()));
@@ -32,30 +33,30 @@ void TfrmTarvik::buildStartPage() {
     });
     Label17 = newLabel(Rectangle17, "Label17", QStringLiteral("Tarvik - winemakers calculation tool"), 16);
     setToolLabelStyle(Label17);
-    Label17->setGeometry(53, 0, 322, 70);
+    placeAt(Label17, {53, 0, 322, 70});
 
     // Bottom bar: "Click to" and the Start tile.
     Rectangle16 = newRectangle(layMain, "Rectangle16", Colors::SeaGreen, false);
-    Rectangle16->setGeometry(0, 538, 375, 70);
+    placeAt(Rectangle16, {0, 538, 375, 70});
     Rectangle15 = newPushRectangle(Rectangle16, "Rectangle15", &TfrmTarvik::Rectangle15Click);
-    Rectangle15->setGeometry(295, 10, 70, 50);
+    placeAt(Rectangle15, {295, 10, 70, 50});
     Text21 = newText(Rectangle15, "Text21", QStringLiteral("Start"));
-    Text21->setGeometry(0, 0, 70, 50);
+    placeAt(Text21, {0, 0, 70, 50});
     Text21->setFont(ControlStyle::font(20, Semibold));
     setTextColor(Text21, Colors::WhiteSmoke);
     Text21->setAlignment(Qt::AlignCenter);
     lblTitle1 = newLabel(Rectangle16, "lblTitle1", QStringLiteral("Click to"), 16);
     setToolLabelStyle(lblTitle1);
     lblTitle1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTitle1->setGeometry(0, 0, 280, 70);
+    placeAt(lblTitle1, {0, 0, 280, 70});
 
     // Between the bars: the turning logo and the shop's name.
     Viewport3D1 = newRectangle(layMain, "Viewport3D1", Colors::ForestGreen, false);
-    Viewport3D1->setGeometry(0, 70, 375, 468);
+    placeAt(Viewport3D1, {0, 70, 375, 468});
     Viewport3D1->setHitTest(false);
     Image3D1 = new TImage3D(QStringLiteral(":/tarvik/pictures/shoplogo.svg"), Viewport3D1);
     Image3D1->setObjectName(QStringLiteral("Image3D1"));
-    Image3D1->setGeometry(30, 30, 315, 408);
+    placeAt(Image3D1, {30, 30, 315, 408});
     Image3D1->setBackground(Colors::ForestGreen);
     TFloatAnimation::Settings turn;
     turn.startValue = 0;
@@ -73,12 +74,12 @@ void TfrmTarvik::buildStartPage() {
     Label16->setFont(ControlStyle::font(16, Semibold));
     setTextColor(Label16, Colors::White);
     Label16->setAlignment(Qt::AlignCenter);
-    Label16->setGeometry(0, 412, 375, 23);
+    placeAt(Label16, {0, 412, 375, 23});
     Label18 = newLabel(Viewport3D1, "Label18", QStringLiteral("Halvorsk"), 20);
     Label18->setFont(ControlStyle::font(20, Semibold | Underline));
     setTextColor(Label18, Colors::White);
     Label18->setAlignment(Qt::AlignCenter);
-    Label18->setGeometry(0, 435, 375, 23);
+    placeAt(Label18, {0, 435, 375, 23});
 }
 
 void TfrmTarvik::Rectangle15Click() {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "ScaledLayout.h"
+
 #include <QMargins>
-#include <QVBoxLayout>
 #include <QWidget>
 
-// Lets `content` fill `box`, keeping the given margins.
+// Lets `content` fill `box`, keeping the given margins (they stretch with the
+// window).
 inline void fillWith(QWidget* box, QWidget* content, const QMargins& margins = {}) {
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(margins);
-    layout->setSpacing(0);
-    layout->addWidget(content);
+    content->setParent(box);
+    fillWithin(content, margins);
 }
 
 // A grid cell that holds `content` within margins.

@@ -1,5 +1,7 @@
 #include "TBevelEffect.h"
 
+#include "ScaledLayout.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -41,7 +43,9 @@ void TBevelEffect::draw(QPainter* painter) {
     QPainter bevel(&image);
     bevel.setRenderHint(QPainter::Antialiasing);
     bevel.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    const qreal band = m_size / 2;
+    // The edge is as wide as the design's, stretched with the window.
+    const QSizeF factors = TScaledLayout::factorsOf(qobject_cast<QWidget*>(parent()));
+    const qreal band = m_size / 2 * qMin(factors.width(), factors.height());
     bevel.setPen(QPen(QBrush(light), band));
     bevel.setBrush(Qt::NoBrush);
     const QRectF edge = box.adjusted(band / 2, band / 2, -band / 2, -band / 2);

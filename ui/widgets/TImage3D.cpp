@@ -1,5 +1,6 @@
 #include "TImage3D.h"
 
+#include "ScaledLayout.h"
 #include "TSvgImage.h"
 
 #include <QPaintEvent>
@@ -52,7 +53,8 @@ QRect TImage3D::drawnArea() const {
 
 void TImage3D::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_picture.setPicture(TSvgImage::fittedPixmap(m_renderer, QSizeF(size()), devicePixelRatioF()));
+    m_picture.setPicture(TSvgImage::fittedPixmap(m_renderer, QSizeF(size()), devicePixelRatioF(),
+                                                 TScaledLayout::factorsOf(this)));
 }
 
 void TImage3D::paintEvent(QPaintEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "FocusOutline.h"
 #include "PushAccessible.h"
+#include "ScaledLayout.h"
 #include "TBevelEffect.h"
 
 #include <QKeyEvent>
@@ -46,10 +47,15 @@ void TRectangle::setHitTest(bool hitTest) {
     setAttribute(Qt::WA_TransparentForMouseEvents, !hitTest);
 }
 
+// Drawn at its design size and stretched with the window, outline and
+// corners alike.
 void TRectangle::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, m_radius > 0);
-    QRectF box = rect();
+    const QSizeF factors = TScaledLayout::factorsOf(this);
+    const bool stretched = factors != QSizeF(1, 1);
+    painter.setRenderHint(QPainter::Antialiasing, m_radius > 0 || (stretched && m_stroke));
+    QRectF box(0, 0, width() / factors.width(), height() / factors.height());
+    painter.scale(factors.width(), factors.height());
     if (m_stroke) {
         painter.setPen(QPen(Qt::black, 1));
         box.adjust(0.5, 0.5, -0.5, -0.5);
@@ -58,6 +64,7 @@ void TRectangle::paintEvent(QPaintEvent* /*event*/) {
     }
     painter.setBrush(m_fill);
     painter.drawRoundedRect(box, m_radius, m_radius);
+    painter.resetTransform();
     if (showsKeyboardFocus(*this))
         drawFocusOutline(painter, rect(), m_radius);
 }

@@ -1,6 +1,7 @@
 #include "TSpeedButton.h"
 
 #include "FocusOutline.h"
+#include "ScaledLayout.h"
 #include "StyleIcons.h"
 
 #include <QAction>
@@ -12,7 +13,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::TabFocus);
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    setIconSize(QSize(28, 28));
+    setIconSize(QSize(kIconSide, kIconSide));
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(
         QStringLiteral("QToolButton { border: none; background: transparent; }"
@@ -35,6 +36,18 @@ void TSpeedButton::setStyleLookup(const QString& name) {
 void TSpeedButton::setIconTintColor(const QColor& tint) {
     m_tint = tint;
     updateIcon();
+}
+
+// The icon keeps its shape: its side stretches by the smaller factor, so that
+// it stays inside the button however the window is stretched.
+void TSpeedButton::resizeEvent(QResizeEvent* event) {
+    QToolButton::resizeEvent(event);
+    const QSizeF factors = TScaledLayout::factorsOf(this);
+    const int side = qRound(kIconSide * qMin(factors.width(), factors.height()));
+    if (iconSize().width() != side) {
+        setIconSize(QSize(side, side));
+        updateIcon();
+    }
 }
 
 void TSpeedButton::updateIcon() {

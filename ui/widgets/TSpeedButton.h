@@ -29,6 +29,7 @@ public:
     void setIconTintColor(const QColor& tint);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -38,6 +39,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    static constexpr int kIconSide = 28; // at the design size
     void updateIcon();
 
     QAction* m_action = nullptr;

@@ -1,5 +1,7 @@
 #include "TSvgImage.h"
 
+#include "ScaledLayout.h"
+
 #include <QPainter>
 
 TSvgImage::TSvgImage(const QString& resource, QWidget* parent) : QWidget(parent), m_renderer(resource) {}
@@ -13,8 +15,17 @@ QRectF TSvgImage::fitted(const QSizeF& picture, const QRectF& area) {
     return box;
 }
 
-QPixmap TSvgImage::fittedPixmap(QSvgRenderer& renderer, const QSizeF& area, qreal ratio) {
-    const QSizeF size = fitted(renderer.defaultSize(), QRectF(QPointF(0, 0), area)).size();
+QRectF TSvgImage::fitted(const QSizeF& picture, const QRectF& area, const QSizeF& stretch) {
+    const QSizeF design(area.width() / stretch.width(), area.height() / stretch.height());
+    const QSizeF size = fitted(picture, QRectF(QPointF(0, 0), design)).size();
+    QRectF box(QPointF(0, 0), QSizeF(size.width() * stretch.width(), size.height() * stretch.height()));
+    box.moveCenter(area.center());
+    return box;
+}
+
+QPixmap TSvgImage::fittedPixmap(QSvgRenderer& renderer, const QSizeF& area, qreal ratio,
+                                const QSizeF& stretch) {
+    const QSizeF size = fitted(renderer.defaultSize(), QRectF(QPointF(0, 0), area), stretch).size();
     QPixmap picture((size * ratio).toSize());
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
@@ -27,5 +38,5 @@ QPixmap TSvgImage::fittedPixmap(QSvgRenderer& renderer, const QSizeF& area, qrea
 void TSvgImage::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    m_renderer.render(&painter, fitted(m_renderer.defaultSize(), rect()));
+    m_renderer.render(&painter, fitted(m_renderer.defaultSize(), rect(), TScaledLayout::factorsOf(this)));
 }

@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // A picture from the program's resources, fitted into the control with its
-// aspect kept and centred.
+// aspect kept and centred; in a stretched window it stretches with the
+// control, as drawn at the design size.
 class TSvgImage : public QWidget {
     Q_OBJECT
 public:
@@ -15,9 +16,13 @@ public:
 
     // The largest rectangle of the picture's aspect inside `area`, centred.
     static QRectF fitted(const QSizeF& picture, const QRectF& area);
+    // The same, fitted at the design size of `area` (its size over
+    // `stretch`), then stretched by `stretch` and centred in `area`.
+    static QRectF fitted(const QSizeF& picture, const QRectF& area, const QSizeF& stretch);
     // The picture fitted into a box of `area`'s size, drawn once into a
     // transparent pixmap of that fitted size for the device pixel ratio.
-    static QPixmap fittedPixmap(QSvgRenderer& renderer, const QSizeF& area, qreal ratio = 1);
+    static QPixmap fittedPixmap(QSvgRenderer& renderer, const QSizeF& area, qreal ratio = 1,
+                                const QSizeF& stretch = {1, 1});
 
 protected:
     void paintEvent(QPaintEvent* event) override;

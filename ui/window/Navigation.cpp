@@ -30,7 +30,7 @@ constexpr quint16 vkHardwareBack = 137; // the platform's hardware back key (Qt:
 void TfrmTarvik::FormCreate() {
     setLanguage();
     InitStrings();
-    Edit1->setFixedHeight(50);
+    // Edit1's height, 50, is that of its design rectangle: it stretches with the window.
     SpeedButton9->setStyleLookup(QStringLiteral("stoptoolbutton"));
     SpeedButton15->setStyleLookup(QStringLiteral("stoptoolbutton"));
     SpeedButton7->setIconTintColor(btnBack->iconTintColor());

@@ -5,6 +5,8 @@
 #include "ErrorReport.h"
 #include "HiddenPageFocus.h"
 #include "MyTEdit.h"
+#include "OnScreenKeyboard.h"
+#include "ScaledLayout.h"
 #include "StepRepeat.h"
 #include "SwipeRecognizer.h"
 #include "Translatables.h"
@@ -27,7 +29,9 @@ TfrmTarvik::TfrmTarvik(QWidget* parent)
     : QWidget(parent), m_translatables(std::make_unique<TTranslatables>()) {
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowTitle(QStringLiteral("Tarvik"));
-    setFixedSize(375, 608); // phone-sized, not resizable
+    // Phone-sized; whether the platform may change the size is
+    // services/WindowSizing's rule, applied by the entry.
+    resize(kDesignSize);
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Colors::ForestGreen);
@@ -35,10 +39,9 @@ TfrmTarvik::TfrmTarvik(QWidget* parent)
 
     Lang1 = new TLang(this);
 
-    // Laid out for 375 x 608; the window has exactly that size, so it is shown unscaled.
-    ScaledLayout1 = new QWidget(this);
+    // Laid out for 375 x 608 and stretched to the window's client area.
+    ScaledLayout1 = new TScaledLayout(kDesignSize, this);
     ScaledLayout1->setObjectName(QStringLiteral("ScaledLayout1"));
-    ScaledLayout1->setGeometry(0, 0, 375, 608);
 
     buildActions();
     buildStartPage();
@@ -55,6 +58,7 @@ TfrmTarvik::TfrmTarvik(QWidget* parent)
     if (const auto defaultTable = Lang1->Loaded())
         LoadLangFromStrings(&*defaultTable);
     QApplication::instance()->installEventFilter(this); // FormKeyUp
+    new OnScreenKeyboard(this);
 
     FormCreate();
 }
@@ -88,6 +92,12 @@ void TfrmTarvik::detachHandlers() {
     }
     delete GestureManager1; // its handler is the window's
     GestureManager1 = nullptr;
+}
+
+void TfrmTarvik::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (ScaledLayout1)
+        ScaledLayout1->setGeometry(rect());
 }
 
 void TfrmTarvik::connectHandlers() {

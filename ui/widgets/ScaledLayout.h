@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QLayout>
+#include <QList>
+#include <QMargins>
+#include <QRect>
+#include <QSizeF>
+#include <QWidget>
+
+// The window's content is designed for one size and stretched to whatever
+// size the platform gives the window: horizontally by width / design width,
+// vertically by height / design height, each on its own.
+//
+// TScaledLayout is the root of that content. Inside it every control keeps
+// its design rectangle (placeAt), which TDesignLayout multiplies by the
+// factors of the control's parent; fonts are stretched with it (the design
+// pixel size times the vertical factor, with the horizontal factor over the
+// vertical one as the font's stretch), and controls that draw themselves
+// read factorsOf() for their radii, outlines and pictures. At the design size
+// every factor is exactly 1 and nothing is changed.
+class TScaledLayout : public QWidget {
+    Q_OBJECT
+public:
+    TScaledLayout(const QSize& designSize, QWidget* parent = nullptr);
+
+    QSize designSize() const { return m_designSize; }
+    QSizeF factors() const;
+    // The factors of the scaled layout that holds `widget`; 1 x 1 outside one.
+    static QSizeF factorsOf(const QWidget* widget);
+    // A font of the design made for the given factors.
+    static QFont stretchedFont(const QFont& design, const QSizeF& factors);
+
+signals:
+    void rescaled(QSizeF factors);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void stretchFonts();
+
+    QSize m_designSize;
+    QSizeF m_fontFactors{1, 1};
+};
+
+// Places the children of one widget at their design rectangles times the
+// widget's actual size over its design size. Edges are rounded, not sizes, so
+// that neighbours keep touching and a child that fills its parent still does.
+// A filling child keeps its design margins, times the scaled layout's factors.
+class TDesignLayout : public QLayout {
+    Q_OBJECT
+public:
+    TDesignLayout(QWidget* parent, const QSize& designSize);
+    ~TDesignLayout() override;
+
+    void addPlaced(QWidget* child, const QRect& designRect);
+    void addFilling(QWidget* child, const QMargins& designMargins);
+    QRect designRectOf(const QWidget* child) const;
+
+    // Edges of the design rectangle times the factors, each rounded.
+    static QRect stretched(const QRect& design, qreal xFactor, qreal yFactor);
+
+    void addItem(QLayoutItem* item) override;
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    int count() const override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    struct Placed {
+        QLayoutItem* item;
+        QRect design;
+        QMargins margins;
+        bool fills;
+    };
+    QRect placeOf(const Placed& placed, const QRect& area) const;
+
+    QSize m_designSize;
+    QList<Placed> m_items;
+};
+
+// Puts `child` at `designRect` (in its parent's design coordinates) now and
+// at every size the parent takes.
+void placeAt(QWidget* child, const QRect& designRect);
+// `child` fills its parent within margins that scale with the window.
+void fillWithin(QWidget* child, const QMargins& designMargins = {});
+// The design size of a container whose size Qt sets (a tab page): what
+// placeAt measures its children against.
+void setDesignSize(QWidget* container, const QSize& designSize);
