@@ -36,8 +36,10 @@ public:
     UrlRecorder urls;
     std::unique_ptr<TfrmTarvik> window;
 
-    // locale: language_REGION as the platform gives it, or none at all.
-    explicit WindowFixture(const std::optional<QString>& locale = QStringLiteral("en_US")) {
+    // locale: language_REGION as the platform gives it, or none at all;
+    // size: the window's, as the platform gives it (a phone's screen).
+    explicit WindowFixture(const std::optional<QString>& locale = QStringLiteral("en_US"),
+                           const QSize& size = TfrmTarvik::kDesignSize) {
         setLocaleIdentifierSource([locale] { return locale; });
         QLocale::setDefault(locale ? QLocale(*locale) : QLocale::c());
         ClearActiveLanguageTable();
@@ -45,6 +47,7 @@ public:
         for (const char* scheme : kSchemes)
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls, "open");
         window = std::make_unique<TfrmTarvik>();
+        window->resize(size);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -65,6 +68,12 @@ public:
     }
 
     QString text(const char* name) const { return find<QObject>(name)->property("text").toString(); }
+
+    // Where a point of the design lands in the window as it is stretched.
+    QPoint stretched(const QPoint& design) const {
+        return {design.x() * window->width() / TfrmTarvik::kDesignSize.width(),
+                design.y() * window->height() / TfrmTarvik::kDesignSize.height()};
+    }
 
     QPoint centreOf(const QWidget* control) const {
         return control->mapTo(window.get(), control->rect().center());
@@ -94,7 +103,7 @@ public:
     // A sideways drag over the calculator grids, as a finger or the mouse
     // makes it: negative travel swipes left.
     void swipe(int travel) {
-        const QPoint start(260, 420);
+        const QPoint start = stretched(QPoint(260, 420));
         QTest::mousePress(handle(), Qt::LeftButton, {}, start);
         QTest::mouseMove(handle(), start + QPoint(travel / 2, 0));
         QTest::mouseMove(handle(), start + QPoint(travel, 0));

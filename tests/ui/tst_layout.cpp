@@ -1,6 +1,6 @@
-// Where the controls sit and whether their texts fit, in both languages: the
-// tab strip, the prompts of the two fields, and the scale list closed and
-// open.
+// Where the controls sit and whether their texts fit, in both languages, at
+// the design size and stretched to phones' screens: the tab strip, the
+// prompts of the two fields, the figures, and the scale list closed and open.
 #include "WindowFixture.h"
 
 #include "MyTEdit.h"
@@ -36,10 +36,19 @@ private slots:
     void openScaleListStaysInTheWindow();
 
 private:
+    // Each language at the design size, and at the sizes phone shells give:
+    // narrower and taller (360 x 720), wider and taller (540 x 960), twice
+    // the design with a stretch (750 x 1216), and shorter (375 x 560).
     static void addLanguages() {
         QTest::addColumn<QString>("locale");
-        QTest::newRow("English") << "en_US";
-        QTest::newRow("Polish") << "pl_PL";
+        QTest::addColumn<QSize>("size");
+        for (const auto& [name, locale] : {std::pair{"English", "en_US"}, std::pair{"Polish", "pl_PL"}}) {
+            for (const QSize size :
+                 {QSize(375, 608), QSize(360, 720), QSize(540, 960), QSize(750, 1216), QSize(375, 560)}) {
+                QTest::addRow("%s %dx%d", name, size.width(), size.height())
+                    << QString::fromLatin1(locale) << size;
+            }
+        }
     }
 };
 
@@ -47,19 +56,28 @@ void TestLayout::tabStrip_data() {
     addLanguages();
 }
 
-// 49 high in all, selection line included; both tabs' contents start at 99
-// and reach the bottom of the window.
+// 49 high in all at the design size, selection line included, each tab half
+// the width; both tabs' contents start at 99 and reach the bottom of the
+// window. Stretched, all of it stretches with the window.
 void TestLayout::tabStrip() {
     QFETCH(QString, locale);
-    WindowFixture f(locale);
+    QFETCH(QSize, size);
+    WindowFixture f(locale, size);
     TfrmTarvik& w = *f.window;
+    const qreal xFactor = size.width() / 375.0;
+    const qreal yFactor = size.height() / 608.0;
     for (const int tab : {0, 1}) {
         f.openCalculator(tab == 1);
-        QCOMPARE(w.TabControl3->tabBar()->height(), 49);
-        QCOMPARE(w.TabControl3->tabBar()->tabRect(tab).height(), 49);
+        QTabBar* strip = w.TabControl3->tabBar();
+        QCOMPARE(strip->height(), qRound(49 * yFactor));
+        QCOMPARE(strip->tabRect(tab).height(), qRound(49 * yFactor));
+        QVERIFY(qAbs(strip->tabRect(tab).width() - 187.5 * xFactor) <= 1);
         QWidget* page = tab == 0 ? static_cast<QWidget*>(w.TabItem31) : w.TabItem32;
-        QCOMPARE(page->mapTo(&w, QPoint(0, 0)), QPoint(0, 99));
-        QCOMPARE(page->size(), QSize(375, 509));
+        const QRect shown(page->mapTo(&w, QPoint(0, 0)), page->size());
+        QVERIFY2(qAbs(shown.top() - 99 * yFactor) <= 1, qPrintable(QString::number(shown.top())));
+        QCOMPARE(shown.left(), 0);
+        QCOMPARE(shown.width(), size.width());
+        QCOMPARE(shown.bottom(), size.height() - 1);
         f.click(w.btnBack);
     }
 }
@@ -68,14 +86,16 @@ void TestLayout::promptsShowWhole_data() {
     addLanguages();
 }
 
-// The whole prompt fits the field at the field's own size, 20 px.
+// The whole prompt fits the field at the field's own size, 20 px at the
+// design size and stretched with the window.
 void TestLayout::promptsShowWhole() {
     QFETCH(QString, locale);
-    WindowFixture f(locale);
+    QFETCH(QSize, size);
+    WindowFixture f(locale, size);
     for (const char* name : {"Edit1", "edtSugar"}) {
         f.openCalculator(qstrcmp(name, "edtSugar") == 0);
         const auto* edit = f.find<TEdit>(name);
-        QCOMPARE(edit->font().pixelSize(), 20);
+        QCOMPARE(edit->font().pixelSize(), 20 * size.height() / 608); // rounded down
         QVERIFY(!edit->placeholderText().isEmpty());
         const int needed = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
         QVERIFY2(needed <= textWidthOf(*edit),
@@ -85,8 +105,10 @@ void TestLayout::promptsShowWhole() {
                                 .arg(textWidthOf(*edit))));
         f.click(f.window->btnBack);
     }
-    f.openCalculator();
-    QCOMPARE(f.find("Edit1")->size(), QSize(96, 50));
+    if (size == TfrmTarvik::kDesignSize) {
+        f.openCalculator();
+        QCOMPARE(f.find("Edit1")->size(), QSize(96, 50));
+    }
 }
 
 void TestLayout::figuresFitTheirCells_data() {
@@ -97,7 +119,8 @@ void TestLayout::figuresFitTheirCells_data() {
 // are shown whole.
 void TestLayout::figuresFitTheirCells() {
     QFETCH(QString, locale);
-    WindowFixture f(locale);
+    QFETCH(QSize, size);
+    WindowFixture f(locale, size);
     f.openCalculator();
     f.type("Edit1", QStringLiteral("400"));
     auto fits = [&f](const char* name) {
@@ -128,7 +151,8 @@ void TestLayout::closedScaleListElidesALongItem_data() {
 // at its end with "…", never past the box.
 void TestLayout::closedScaleListElidesALongItem() {
     QFETCH(QString, locale);
-    WindowFixture f(locale);
+    QFETCH(QSize, size);
+    WindowFixture f(locale, size);
     f.openCalculator(true);
     TComboBox* combo = f.window->ComboBox1;
     QStyleOptionComboBox option;
@@ -151,19 +175,23 @@ void TestLayout::closedScaleListElidesALongItem() {
             QVERIFY(item.startsWith(shown.chopped(1)));
         }
     }
-    // The Polish CNM, "(Czeski) Normalizowany Moszczomierz (°CNM / °NM)", is too long.
-    QCOMPARE(elided, locale == u"pl_PL" ? 1 : 0);
+    // The Polish CNM, "(Czeski) Normalizowany Moszczomierz (°CNM / °NM)", is
+    // too long at the design size; stretched, the font stretches with the box.
+    if (size == TfrmTarvik::kDesignSize)
+        QCOMPARE(elided, locale == u"pl_PL" ? 1 : 0);
 }
 
 void TestLayout::openScaleListStaysInTheWindow_data() {
     addLanguages();
 }
 
-// Opened on CNM (the longest item) and again on BRIX: the list lies within
-// the window's width and shows every item whole.
+// Opened on CNM (the longest item) and again on BRIX: the list drops down
+// under the box at its stretched place (from its left edge, unless that
+// would leave the window), lies within the window and shows every item whole.
 void TestLayout::openScaleListStaysInTheWindow() {
     QFETCH(QString, locale);
-    WindowFixture f(locale);
+    QFETCH(QSize, size);
+    WindowFixture f(locale, size);
     f.openCalculator(true);
     TComboBox* combo = f.window->ComboBox1;
     const QRect window(f.window->mapToGlobal(QPoint(0, 0)), f.window->size());
@@ -179,6 +207,15 @@ void TestLayout::openScaleListStaysInTheWindow() {
                                 .arg(popup.right())
                                 .arg(window.left())
                                 .arg(window.right())));
+        const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+        QVERIFY2(popup.top() == box.bottom() + 1 && popup.bottom() <= window.bottom(),
+                 qPrintable(QStringLiteral("list from %1 to %2, box %3..%4")
+                                .arg(popup.top())
+                                .arg(popup.bottom())
+                                .arg(box.top())
+                                .arg(box.bottom())));
+        if (popup.width() <= window.width() - (box.left() - window.left()))
+            QCOMPARE(popup.left(), box.left());
         for (int row = 0; row < combo->count(); ++row) {
             const QModelIndex index = combo->model()->index(row, 0);
             const int needed = list->sizeHintForIndex(index).width();

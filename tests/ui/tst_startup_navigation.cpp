@@ -95,12 +95,13 @@ void TestStartupNavigation::startUpState() {
     QCOMPARE(f.text("Text3"), QString::fromStdString(FormatFloat("0.00 mg/l", potasiumPellor(30), ".")));
     QCOMPARE(f.text("edtSugar"), QStringLiteral("20.00"));
     QCOMPARE(f.text("txtBrix"), QStringLiteral("20.00 °Bx"));
-    QCOMPARE(f.find<TEdit>("Edit1")->height(), 50);
     QCOMPARE(f.find("SpeedButton9")->property("styleLookup").toString(), QStringLiteral("stoptoolbutton"));
     QCOMPARE(f.find("SpeedButton15")->property("styleLookup").toString(), QStringLiteral("stoptoolbutton"));
     QCOMPARE(f.find("SpeedButton7")->property("iconTintColor").value<QColor>(), QColor(Qt::white));
     QVERIFY(!w.isInCheck() && !w.isInTap() && !w.isInSugarCalc());
     QVERIFY(f.reports.isEmpty());
+    f.openCalculator(); // a page is laid out when it first shows
+    QCOMPARE(f.find<TEdit>("Edit1")->height(), 50);
 }
 
 void TestStartupNavigation::everyControlIsFoundByName() {

@@ -1,5 +1,7 @@
 #include "ScaledLayout.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QResizeEvent>
 #include <QVariant>
 
@@ -40,17 +42,52 @@ QSizeF TScaledLayout::factorsOf(const QWidget* widget) {
     return {1, 1};
 }
 
+namespace {
+// Letters, digits and signs as the window's texts use them, to measure how
+// wide a font sets a text.
+const QString kSample =
+    QStringLiteral("0123456789,.%° abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ ąęłóśż");
+
+qreal sampleWidth(const QFont& font) {
+    return QFontMetricsF(font).horizontalAdvance(kSample);
+}
+
+// The widest stretch at which `font` sets the sample no wider than `target`.
+// A font's stretch is not in proportion to the width it gives (glyphs keep
+// their hinted heights and spacing), so it is measured, not worked out.
+int stretchFor(QFont font, qreal target) {
+    int low = 1;
+    int high = 400;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        font.setStretch(middle);
+        if (sampleWidth(font) <= target)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+} // namespace
+
+// The pixel size is rounded down, and the stretch is the widest that sets a
+// text no wider than the design's times the horizontal factor: a text never
+// grows past what its stretched control gives it.
 QFont TScaledLayout::stretchedFont(const QFont& design, const QSizeF& factors) {
     if (factors == QSizeF(1, 1))
         return design;
+    static QHash<QString, int> measured; // stretch by font and factors
     QFont font = design;
     if (design.pixelSize() > 0)
-        font.setPixelSize(qMax(1, qRound(design.pixelSize() * factors.height())));
+        font.setPixelSize(qMax(1, int(std::floor(design.pixelSize() * factors.height()))));
     else
         font.setPointSizeF(design.pointSizeF() * factors.height());
-    const int designStretch = design.stretch() > 0 ? design.stretch() : int(QFont::Unstretched); // 0: any
-    const int stretch = qRound(designStretch * factors.width() / factors.height());
-    font.setStretch(qBound(1, stretch, 4000));
+    const QString key =
+        QStringLiteral("%1|%2x%3").arg(design.key()).arg(factors.width()).arg(factors.height());
+    auto found = measured.constFind(key);
+    if (found == measured.constEnd())
+        found = measured.insert(key, stretchFor(font, sampleWidth(design) * factors.width()));
+    font.setStretch(*found);
     return font;
 }
 
@@ -61,13 +98,15 @@ void TScaledLayout::resizeEvent(QResizeEvent* event) {
 }
 
 // Every control with a font of its own gets it stretched; the others inherit.
+// Windows of their own (a combo box's list, a report) are not in the layout:
+// a list takes its box's font from the box.
 void TScaledLayout::stretchFonts() {
     const QSizeF now = factors();
     if (now == m_fontFactors)
         return;
     m_fontFactors = now;
     for (QWidget* widget : findChildren<QWidget*>()) {
-        if (!widget->testAttribute(Qt::WA_SetFont))
+        if (!widget->testAttribute(Qt::WA_SetFont) || widget->window() != window())
             continue;
         QVariant design = widget->property(kDesignFont);
         if (!design.isValid()) {

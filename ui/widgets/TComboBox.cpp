@@ -36,13 +36,21 @@ void TComboBox::paintEvent(QPaintEvent* /*event*/) {
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
-// The list is as wide as its widest item, so that none is cut; it is moved
-// sideways as far as needed to stay within the window.
+// The list is as wide as its widest item, so that none is cut. It drops down
+// under the box, wherever the stretched window puts the box, or opens above
+// it where there is no room below; it is moved sideways as far as needed to
+// stay within the window.
 void TComboBox::showPopup() {
     QComboBox::showPopup();
     QWidget* popup = view()->window();
     const QRect bounds(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    const QRect box(mapToGlobal(QPoint(0, 0)), size());
     QRect placed = popup->geometry();
+    placed.moveLeft(box.left());
+    if (box.bottom() + placed.height() <= bounds.bottom())
+        placed.moveTop(box.bottom() + 1);
+    else if (box.top() - placed.height() >= bounds.top())
+        placed.moveBottom(box.top() - 1);
     if (placed.right() > bounds.right())
         placed.moveRight(bounds.right());
     if (placed.left() < bounds.left())
