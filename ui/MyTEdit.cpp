@@ -152,12 +152,26 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 // A finger cannot place a caret between digits the way a pointer can: a tap
 // that gives the field the keys selects its whole text, ready to be typed
 // over. A tap in the field that has them already places the caret.
+void TEdit::focusInEvent(QFocusEvent* event) {
+    m_focusByPress = event->reason() == Qt::MouseFocusReason;
+    QLineEdit::focusInEvent(event);
+}
+
 void TEdit::mousePressEvent(QMouseEvent* event) {
-    const bool hadFocus = hasFocus();
+    m_clock.pressed(*event);
+    const bool focusByThisPress = std::exchange(m_focusByPress, false);
     QLineEdit::mousePressEvent(event);
-    if (!hadFocus && hasFocus() && event->pointingDevice() &&
-        event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen)
-        m_selectOnRelease = true;
+    m_selectOnRelease = focusByThisPress && event->source() != Qt::MouseEventNotSynthesized &&
+                        event->pointingDevice() &&
+                        event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!m_clock.isDoubleClick(*event)) {
+        mousePressEvent(event); // a later tap, not a double one: no word selected
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PointerClick.h"
+
 #include <QLineEdit>
 #include <QString>
 
@@ -51,7 +53,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -66,5 +70,7 @@ private:
     QString m_oneOf;
     bool m_validating = false;
     bool m_userChanged = false;
+    bool m_focusByPress = false;    // the keys came with a press
     bool m_selectOnRelease = false; // a tap gave the field the keys
+    DoubleClickClock m_clock;
 };

@@ -35,17 +35,23 @@ private slots:
 
 void TestKeyboard::tabGoesThroughThePageInReadingOrder_data() {
     QTest::addColumn<Page>("page");
-    QTest::newRow("start page") << StartPage;
-    QTest::newRow("SO2 tab") << So2Tab;
-    QTest::newRow("must-weight tab") << MustWeightTab;
-    QTest::newRow("about page") << AboutPage;
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : {TfrmTarvik::kDesignSize, QSize(360, 720), QSize(750, 1216)}) {
+        const QByteArray at = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+        QTest::newRow(("start page " + at).constData()) << StartPage << size;
+        QTest::newRow(("SO2 tab " + at).constData()) << So2Tab << size;
+        QTest::newRow(("must-weight tab " + at).constData()) << MustWeightTab << size;
+        QTest::newRow(("about page " + at).constData()) << AboutPage << size;
+    }
 }
 
 // Two rounds of Tab visit every control of the page in order, and only
-// those; Shift+Tab goes the same way back.
+// those; Shift+Tab goes the same way back. Stretched to a phone's screen, the
+// order is the same.
 void TestKeyboard::tabGoesThroughThePageInReadingOrder() {
     QFETCH(Page, page);
-    WindowFixture f;
+    QFETCH(QSize, size);
+    WindowFixture f(QStringLiteral("en_US"), size);
     openPage(f, page);
     const QList<QWidget*> expected = readingOrder(*f.window, page);
     for (const bool forward : {true, false}) {

@@ -8,6 +8,20 @@ class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
+// Qt 6.4 reports every second tap of a finger on one spot as a double click,
+// however long after the first. A control that keeps one of these tells a
+// real double click (two presses on it within the platform's double-click
+// time) from a later tap, which is an ordinary press.
+class DoubleClickClock {
+public:
+    void pressed(const QMouseEvent& event);
+    bool isDoubleClick(const QMouseEvent& event) const;
+
+private:
+    bool m_tapped = false;  // a finger pressed the control last
+    quint64 m_tappedAt = 0; // when, as the events give it (ms)
+};
+
 // The pointer order the screens are built on, shared by the icon buttons and
 // the push rectangles:
 // - every press calls OnMouseDown, whichever button;
@@ -15,7 +29,8 @@ class QWidget;
 //   which runs in every case;
 // - a click needs a primary-button press released over the control;
 // - the further press of a double click clicks at once, on the press, and its
-//   release gives no click.
+//   release gives no click (a finger's late second tap is an ordinary
+//   press: DoubleClickClock).
 // Qt's own buttons emit `released` before `clicked` and report the further
 // press only as a double-click event, hence this small class.
 class PointerClick {
@@ -41,4 +56,5 @@ public:
 
 private:
     bool m_armed = false;
+    DoubleClickClock m_clock;
 };
