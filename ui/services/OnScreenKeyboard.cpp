@@ -24,11 +24,14 @@ bool takesText(const QWidget* widget) {
 } // namespace
 
 OnScreenKeyboard::OnScreenKeyboard(QWidget* window) : QObject(window), m_window(window) {
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* /*old*/, QWidget* now) { focusMoved(now); });
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(0);
+    connect(&m_settle, &QTimer::timeout, this, &OnScreenKeyboard::focusSettled);
+    connect(qApp, &QApplication::focusChanged, &m_settle, qOverload<>(&QTimer::start));
 }
 
-void OnScreenKeyboard::focusMoved(QWidget* now) {
+void OnScreenKeyboard::focusSettled() {
+    const QWidget* now = QApplication::focusWidget();
     const bool fieldHasKeys = now && now->window() == m_window && takesText(now);
     if (fieldHasKeys == m_asked)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 class QWidget;
 
@@ -19,9 +20,13 @@ public:
     static bool isShown();
 
 private:
-    void focusMoved(QWidget* now);
+    void focusSettled();
     void request(bool visible);
 
     QWidget* m_window;
+    // The focus passes through other controls on its way (a tab that opens
+    // gives it to its first control, then to its field): the keyboard is
+    // asked once it has settled, so that it does not flicker.
+    QTimer m_settle;
     bool m_asked = false; // shown at our request
 };

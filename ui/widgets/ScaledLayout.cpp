@@ -57,7 +57,7 @@ qreal sampleWidth(const QFont& font) {
 // their hinted heights and spacing), so it is measured, not worked out.
 int stretchFor(QFont font, qreal target) {
     int low = 1;
-    int high = 400;
+    int high = 4000; // QFont's widest
     while (low < high) {
         const int middle = (low + high + 1) / 2;
         font.setStretch(middle);
