@@ -15,6 +15,11 @@
 # PinePhone: the start page fills the screen, with no title bar of the
 # program's own.
 #
+# And a desktop stays as designed: under X11 the window opens at 375 x 608,
+# centred, and says it is not resizable (minimum = maximum in its
+# WM_NORMAL_HINTS); given another size all the same (a tiling window manager,
+# xdotool windowsize), its pages stretch to it.
+#
 # build/dev must hold the program and render_pages (scripts/setup.sh dev).
 # With TARVIK_PHONE_PICTURES set to a folder, every picture is kept there.
 set -euo pipefail
@@ -189,6 +194,43 @@ fi
 size=$(identify -format '%wx%h' "$shown")
 [[ $size == 720x1440 ]] || { echo "  phoc: picture is $size" >&2; exit 1; }
 compare_page "$shown" start 720 1440 "phoc"
+
+echo "X11 desktop, 1024x1280"
+Xvfb ":$display" -screen 0 1024x1280x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=("$!")
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
+DISPLAY=:$display QT_QPA_PLATFORM=xcb LANG=en_US.UTF-8 "$program" >"$work/program.log" 2>&1 &
+tarvik=$!
+pids+=("$tarvik")
+window=""
+for _ in $(seq 100); do
+    window=$(DISPLAY=:$display xdotool search --onlyvisible --pid "$tarvik" 2>/dev/null | tail -1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { echo "  X11: no window" >&2; exit 1; }
+sleep 1
+geometry=$(DISPLAY=:$display xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+hints=$(DISPLAY=:$display xprop -id "$window" WM_NORMAL_HINTS)
+echo "  window at $geometry (x y width height)"
+echo "$hints" | sed -n 's/^\t*/  /p' | grep -E 'minimum|maximum'
+read -r x y w h <<<"$geometry"
+if [[ "$w $h" != "375 608" || $x -ne $(((1024 - 375) / 2)) || $y -ne $(((1280 - 608) / 2)) ]]; then
+    echo "  X11: the window is not 375x608 and centred" >&2
+    failures=$((failures + 1))
+fi
+if ! grep -q 'minimum size: 375 by 608' <<<"$hints" || ! grep -q 'maximum size: 375 by 608' <<<"$hints"; then
+    echo "  X11: the size hints do not fix the size" >&2
+    failures=$((failures + 1))
+fi
+DISPLAY=:$display import -window "$window" "$work/desktop.png"
+compare_page "$work/desktop.png" start 375 608 "X11 at its own size"
+DISPLAY=:$display xdotool windowsize "$window" 540 960
+sleep 1
+DISPLAY=:$display import -window "$window" "$work/desktop-540.png"
+compare_page "$work/desktop-540.png" start 540 960 "X11 given 540x960"
+[[ -z ${TARVIK_PHONE_PICTURES:-} ]] || cp "$work/desktop.png" "$work/desktop-540.png" "$TARVIK_PHONE_PICTURES/"
 
 if ((failures)); then
     echo "check-phone: $failures pictures differ" >&2

@@ -7,13 +7,16 @@ every control a user can operate with its role, name and actions. Fails on an
 operable control without a name, a button or tab without a press action, a
 field that cannot take the focus, or a page that does not come. Checks too
 that the tab on show is selected and the other selectable, that opening a tab
-is announced as its selection, and that the SO2 table's dash cells are read
-by their row and column with a word for none.
+is announced as its selection, that the SO2 table's dash cells are read
+by their row and column with a word for none, and that when the window is
+given a phone's size (as a tiling window manager does, through xdotool) the
+controls' extents stretch with it.
 
 Run inside a D-Bus session and an X server (scripts/check-accessibility.sh):
     /usr/bin/python3 tools/atspi_check.py build/dev/app/tarvik text/lang
 """
 
+import math
 import os
 import subprocess
 import sys
@@ -191,6 +194,44 @@ def dash_cell_problems(application, table):
     return problems
 
 
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (box.x, box.y, box.width, box.height)
+
+
+def stretched_extents_problems(application, pid, size=(540, 960)):
+    """The window given another size: every control's extents stretch with it."""
+    frame = next(child for child in application if child is not None and state(child, pyatspi.STATE_SHOWING))
+    wx, wy, ww, wh = extents(frame)
+    nodes = showing_controls(application)
+    before = [(describe(node), extents(node)) for node in nodes]
+    window = subprocess.check_output(["xdotool", "search", "--onlyvisible", "--pid", str(pid)]).split()[-1]
+    subprocess.check_call(["xdotool", "windowsize", window, str(size[0]), str(size[1])])
+    wait_for("the window at %dx%d" % size, lambda: extents(frame)[2:] == size)
+    fx, fy = size[0] / ww, size[1] / wh
+    # The extents at the design size are whole pixels already (half a pixel
+    # off, times the factor, at most) and the stretched ones are rounded
+    # again, as is a margin within a cell.
+    allowed = 1 + math.ceil(max(fx, fy))
+    time.sleep(0.3)
+    after = {describe(node): extents(node) for node in showing_controls(application)}
+    problems = []
+    for what, (x, y, w, h) in before:
+        expected = (wx + (x - wx) * fx, wy + (y - wy) * fy, w * fx, h * fy)
+        shown = after.get(what)
+        off = None if shown is None else max(abs(a - b) for a, b in zip(shown, expected))
+        print("   %-12s %-40s %-22s -> %-22s %s" % (what[0], '"%s"' % what[1], (x, y, w, h), shown,
+                                                   "ok" if off is not None and off <= allowed else "OFF"))
+        if off is None:
+            problems.append("%s %r is gone at %dx%d" % (what[0], what[1], size[0], size[1]))
+        elif off > allowed:
+            problems.append("%s %r at %s, not stretched to about %s" % (what[0], what[1], shown,
+                                                                       tuple(round(v) for v in expected)))
+    subprocess.check_call(["xdotool", "windowsize", window, str(ww), str(wh)])
+    wait_for("the window at its own size again", lambda: extents(frame)[2:] == (ww, wh))
+    return problems
+
+
 def report(page, language, application):
     nodes, controls = settled(application)
     print("== %s page, %s: %d operable controls" % (page, language, len(controls)))
@@ -221,6 +262,8 @@ def check_language(program, tables, locale, code):
         problems += report("SO2 dosage", code, application)
         problems += tab_problems(application, table, table["Dosage of SO2"])
         problems += dash_cell_problems(application, table)
+        print("== SO2 dosage page stretched, %s:" % code)
+        problems += stretched_extents_problems(application, process.pid)
 
         del HEARD[:]
         press(tab)
