@@ -10,6 +10,11 @@
 // its page is left (showPage) and whenever the program gives it a different
 // or unconfirmed text (MyTEdit.h).
 //
+// Every control is placed at its rectangle in the 375 x 608 design
+// (placeAt); ScaledLayout1 stretches the whole design to the window's size
+// (widgets/ScaledLayout.h), and services/WindowSizing.h says whether the
+// platform may change that size.
+//
 // The class is spread over files by page, each page's controls and handlers
 // together: start/ (start page, turning logo), so2/ (SO2 dosage tab and the
 // table binding the core's agents to its controls), mustweight/ (must-weight
@@ -20,7 +25,8 @@
 // CalculatorPagesBuild.cpp (the calculators' header and tab strip),
 // StepButtons.cpp with StepRepeat (held step buttons), LanguageHandlers.cpp
 // and ControlBuilders.cpp. What tests replace is in services/ (the error
-// report, locale numbers, virtual keyboard). The controls themselves, and the
+// report, locale numbers, virtual keyboard, and Phosh's keyboard asked for
+// while a field has the keys). The controls themselves, and the
 // helpers any widget could use, are the widget layer in widgets/ (a library
 // of its own); texts come from text/, links and mail go out through actions/.
 #pragma once
