@@ -183,9 +183,15 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 void TEdit::focusOutEvent(QFocusEvent* event) {
     // A context menu takes the focus only for a moment, and a shown error
     // report must not validate (and report) again. A field hidden with its
-    // page had its entry taken by what left the page.
+    // page had its entry taken by what left the page. Nor has the user left
+    // the field when the window is left, minimised or closed: the entry
+    // stays as typed, and is taken when the user confirms it back in the
+    // window (Return, a press elsewhere, leaving the page); a report now
+    // would show over whatever the user went to.
     const bool hidden = !isVisibleTo(window());
-    if (m_userChanged && !hidden && event->reason() != Qt::PopupFocusReason && !IsReportingError())
+    const bool windowLeft = event->reason() == Qt::ActiveWindowFocusReason || !window()->isVisible();
+    if (m_userChanged && !hidden && !windowLeft && event->reason() != Qt::PopupFocusReason &&
+        !IsReportingError())
         confirmByUser();
     QLineEdit::focusOutEvent(event);
 }

@@ -42,6 +42,7 @@
 #include <vector>
 
 class EntryOnPress;
+class QuietAfterChange;
 class QAction;
 class TComboBox;
 class QLabel;
@@ -209,6 +210,7 @@ private:
     std::unique_ptr<TSugarCalc> FsugarCalc;
     TStepRepeat* m_repeat = nullptr; // held step buttons, with InTap
     EntryOnPress* m_entryOnPress = nullptr;
+    QuietAfterChange* m_quietAfterChange = nullptr;
     bool m_escapePressed = false; // its release is the back key
     bool m_switchingPage = false;
 

@@ -48,6 +48,12 @@ public:
         release();
     }
     void tap(const QWidget* control) { tap(m_f.centreOf(control)); }
+    // A finger's tap that follows a page change within the double-click time
+    // does nothing: a user's next tap comes later.
+    void pause() {
+        if (m_input == Input::Finger)
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+    }
 
 private:
     WindowFixture& m_f;
@@ -153,9 +159,11 @@ void TestPhone::everyKindOfControlActs() {
         pointer.tap(f.window->SpeedButton12);
     else if (on != StartPage)
         pointer.tap(f.window->Rectangle15);
+    pointer.pause();
     if (on == MustWeightTab) {
         QTabBar* strip = f.window->TabControl3->tabBar();
         pointer.tap(strip->mapTo(f.window.get(), strip->tabRect(1).center()));
+        pointer.pause();
     }
     QCOMPARE(shownPage(*f.window), on);
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace {
 ErrorReporter& reporter() {
@@ -11,6 +12,7 @@ ErrorReporter& reporter() {
     return current;
 }
 bool reporting = false;
+QPointer<QWidget> owner;
 
 // The toolkit's message box, kept within the width of the window it reports
 // for: QMessageBox makes itself as wide as a share of the screen before it
@@ -30,22 +32,39 @@ protected:
 
 private:
     void fitToOwner() {
-        QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-        if (!owner || width() <= owner->width())
+        QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!window)
             return;
-        if (auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-            text->setWordWrap(true);
-        const int fitted = owner->width();
-        setFixedSize(fitted, qMax(height(), layout()->totalHeightForWidth(fitted)));
+        if (width() > window->width()) {
+            if (auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                text->setWordWrap(true);
+            const int fitted = window->width();
+            setFixedSize(fitted, qMax(height(), layout()->totalHeightForWidth(fitted)));
+        }
+        // Centred over the window, whatever size it was given, and on its screen.
+        QRect placed(QPoint(0, 0), frameGeometry().size());
+        placed.moveCenter(window->frameGeometry().center());
+        if (const QScreen* screen = window->screen()) {
+            const QRect room = screen->availableGeometry();
+            placed.moveLeft(
+                qBound(room.left(), placed.left(), qMax(room.left(), room.right() - placed.width() + 1)));
+            placed.moveTop(
+                qBound(room.top(), placed.top(), qMax(room.top(), room.bottom() - placed.height() + 1)));
+        }
+        move(placed.topLeft());
     }
 };
 
 void showMessageBox(const QString& message) {
     ReportBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  owner ? owner.data() : QApplication::activeWindow());
     box.exec();
 }
 } // namespace
+
+void setReportOwner(QWidget* window) {
+    owner = window;
+}
 
 void setErrorReporter(ErrorReporter newReporter) {
     reporter() = std::move(newReporter);
@@ -68,6 +87,7 @@ void ReportError(const std::exception& error) {
     else
         showMessageBox(message);
     reporting = wasReporting;
+    emit ErrorReports::instance().reported();
 }
 
 bool IsReportingError() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <exception>
 #include <functional>
@@ -18,6 +20,10 @@ void setErrorReporter(ErrorReporter reporter);
 
 void ReportError(const std::exception& error);
 
+// The window the reports belong to: the box is its child, centred over it and
+// kept within it and the screen, whatever window is active at the moment.
+void setReportOwner(QWidget* window);
+
 // True while a report is being shown (a modal box takes the focus then).
 bool IsReportingError();
 
@@ -29,6 +35,8 @@ public:
     static ErrorReports& instance();
 signals:
     void aboutToReport();
+    // The report has been shown (and its box closed).
+    void reported();
 };
 
 // Runs a handler and reports what it raises.

@@ -8,6 +8,7 @@
 #include "LocaleNumbers.h"
 #include "MustWeightRules.h"
 #include "MyTEdit.h"
+#include "QuietAfterChange.h"
 #include "StepRepeat.h"
 #include "SwipeRecognizer.h"
 #include "VirtualKeyboard.h"
@@ -72,6 +73,11 @@ void TfrmTarvik::connectNavigation() {
         return false;
     };
     m_entryOnPress->LeavesThePage = [this](const QWidget* pressed) { return pressed == btnBack; };
+    // Made after EntryOnPress: it sees each press first, and a press it drops
+    // takes no entry either.
+    m_quietAfterChange = new QuietAfterChange(this);
+    connect(&ErrorReports::instance(), &ErrorReports::reported, m_quietAfterChange,
+            &QuietAfterChange::changed);
 }
 
 TfrmTarvik::Page TfrmTarvik::shownPage() const {
@@ -83,13 +89,17 @@ TfrmTarvik::Page TfrmTarvik::shownPage() const {
 }
 
 // Every page change: the entry of the page left is taken first, so that a
-// report shows over the page it concerns; then the pages are switched, the
-// logo turning exactly while the start page shows; then the page opened gets
-// the keys.
+// report shows over the page it concerns, and a step button held there is let
+// go; then the pages are switched, the logo turning exactly while the start
+// page shows; then the page opened gets the keys.
 void TfrmTarvik::showPage(Page page) {
     const Page from = shownPage();
-    if (from != page)
+    if (from != page) {
         takeEntry(from);
+        if (m_repeat->held())
+            m_repeat->endPress();
+        m_quietAfterChange->changed();
+    }
     {
         FlagGuard switching(m_switchingPage);
         if (page == Page::Start) {
@@ -151,6 +161,9 @@ void TfrmTarvik::stripChangedTheTab() {
         return;
     const Page shown = shownPage();
     takeEntry(shown == Page::So2 ? Page::MustWeight : Page::So2);
+    if (m_repeat->held())
+        m_repeat->endPress();
+    m_quietAfterChange->changed();
     if (!TabControl3->tabBar()->hasFocus())
         pageOpened(shown);
 }

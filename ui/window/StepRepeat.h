@@ -14,7 +14,9 @@ class TTimer;
 // timer and clears InTap. The click of a press that ticked finds InTap set and
 // steps nothing. A report shown while a press is held ends the press: its
 // timer stops and its release steps nothing, so that one mistake gives one
-// report. It knows nothing of the tabs: `RepeatStep` steps the one in view.
+// report; so does leaving the page while a step button is held (the field
+// keeps what it shows). It knows nothing of the tabs: `RepeatStep` steps the
+// one in view.
 class TStepRepeat : public QObject {
     Q_OBJECT
 public:
@@ -32,12 +34,13 @@ public:
     void tick(Direction direction);
 
     bool held() const;
+    // Ends a held press: no more ticks, and its release steps nothing.
+    void endPress();
     bool InTap = false;
 
 private:
     // A click steps unless it ends a held press.
     bool clickEndsAHold();
-    void endPress();
 
     RepeatStep m_repeatStep;
     TTimer* m_up;

@@ -6,6 +6,7 @@
 #include "HiddenPageFocus.h"
 #include "MyTEdit.h"
 #include "OnScreenKeyboard.h"
+#include "QuietAfterChange.h"
 #include "ScaledLayout.h"
 #include "StepRepeat.h"
 #include "SwipeRecognizer.h"
@@ -58,6 +59,7 @@ TfrmTarvik::TfrmTarvik(QWidget* parent)
     if (const auto defaultTable = Lang1->Loaded())
         LoadLangFromStrings(&*defaultTable);
     QApplication::instance()->installEventFilter(this); // FormKeyUp
+    setReportOwner(this);
     new OnScreenKeyboard(this);
 
     FormCreate();
@@ -77,6 +79,9 @@ void TfrmTarvik::detachHandlers() {
     FloatAnimation1->setEnabled(false);
     delete m_entryOnPress;
     m_entryOnPress = nullptr;
+    delete m_quietAfterChange;
+    m_quietAfterChange = nullptr;
+    setReportOwner(nullptr);
     for (QObject* child : findChildren<QObject*>()) {
         disconnect(child, nullptr, this, nullptr);
         if (auto* edit = qobject_cast<TEdit*>(child))

@@ -1,0 +1,296 @@
+// Every press means one thing, through real events: leaving the window
+// reports nothing and leaves the entry to be confirmed back in the window; a
+// report belongs to the window, centred over it within the screen; the
+// further press of a double click acts only where the first click went, and
+// not at all after a click that changed the page or closed a report (a finger
+// likewise); a hold ends with its page.
+#include "Pages.h"
+
+#include <QMessageBox>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QScreen>
+
+class TestEveryPress : public QObject {
+    Q_OBJECT
+private slots:
+    void leavingTheWindowReportsNothing_data();
+    void leavingTheWindowReportsNothing();
+    void reportBelongsToTheWindow_data();
+    void reportBelongsToTheWindow();
+    void doubleClickActsWhereTheFirstClickWent_data();
+    void doubleClickActsWhereTheFirstClickWent();
+    void quickSecondTapAfterAPageChangeDoesNothing();
+    void doubleClickOnAReportsOkDoesNotReportAgain();
+    void holdEndsWithItsPage_data();
+    void holdEndsWithItsPage();
+};
+
+namespace {
+// Shows the program's own report box and closes it once it has looked at it.
+class ReportWatcher : public QObject {
+public:
+    explicit ReportWatcher(std::function<void(QMessageBox*)> look) : m_look(std::move(look)) {
+        setErrorReporter({});
+        m_poll.callOnTimeout([this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            ++shown;
+            m_look(box);
+            if (box->isVisible())
+                box->accept();
+        });
+        m_poll.start(20);
+    }
+    int shown = 0;
+
+private:
+    std::function<void(QMessageBox*)> m_look;
+    QTimer m_poll;
+};
+
+// A window of another program, made active.
+void switchAway(QWidget& other) {
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+}
+} // namespace
+
+// The must-weight field holds a typed text, not confirmed; the user goes to
+// another window, minimises Tarvik or closes it. Nothing is reported then,
+// and the field keeps what it shows, with the old results. Back in the window
+// (where there is one), Return confirms it: the number is taken, or the
+// mistake is reported once.
+void TestEveryPress::leavingTheWindowReportsNothing_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("brixAfterReturn");
+    QTest::addColumn<int>("reportsAfterReturn");
+    for (const char* way : {"another window", "minimise", "close"}) {
+        QTest::addRow("%s, a number", way) << way << "22"
+                                           << "22.00 °Bx" << 0;
+        QTest::addRow("%s, not a number", way) << way << "21,5"
+                                               << "20.00 °Bx" << 1;
+    }
+}
+
+void TestEveryPress::leavingTheWindowReportsNothing() {
+    QFETCH(QString, way);
+    QFETCH(QString, typed);
+    QFETCH(QString, brixAfterReturn);
+    QFETCH(int, reportsAfterReturn);
+    WindowFixture f;
+    f.openCalculator(true);
+    f.type("edtSugar", typed, false);
+    QWidget other;
+    for (int round = 1; round <= 2; ++round) { // leaving twice is still nothing
+        if (way == u"another window") {
+            switchAway(other);
+        } else if (way == u"minimise") {
+            f.window->showMinimized();
+            QTRY_VERIFY(f.window->isMinimized());
+        } else {
+            f.window->close();
+            QVERIFY(!f.window->isVisible());
+            QTest::qWait(50);
+            QVERIFY(f.reports.isEmpty());
+            return; // the program ends with its window
+        }
+        QTest::qWait(50);
+        QVERIFY(f.reports.isEmpty());
+        QCOMPARE(f.text("edtSugar"), typed);
+        QCOMPARE(f.text("txtBrix"), QStringLiteral("20.00 °Bx"));
+        f.window->showNormal();
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(f.window->edtSugar->hasFocus()); // the keys came back with the window
+    }
+    QTest::keyClick(f.window->edtSugar, Qt::Key_Return);
+    QCOMPARE(f.reports.size(), reportsAfterReturn);
+    QCOMPARE(f.text("txtBrix"), brixAfterReturn);
+}
+
+// Wherever the window stands and whatever its size, the box is the window's
+// child, centred over it, within the screen.
+void TestEveryPress::reportBelongsToTheWindow_data() {
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("as designed") << QPoint(300, 100) << TfrmTarvik::kDesignSize;
+    QTest::newRow("stretched") << QPoint(10, 10) << QSize(540, 960);
+    QTest::newRow("at the screen's left edge") << QPoint(0, 0) << TfrmTarvik::kDesignSize;
+}
+
+void TestEveryPress::reportBelongsToTheWindow() {
+    QFETCH(QPoint, at);
+    QFETCH(QSize, size);
+    WindowFixture f(QStringLiteral("en_US"), size);
+    f.window->move(at);
+    QWidget other;
+    QRect box;
+    QWidget* parent = nullptr;
+    ReportWatcher watcher([&](QMessageBox* shown) {
+        box = shown->frameGeometry();
+        parent = shown->parentWidget();
+    });
+    f.openCalculator(true);
+    f.type("edtSugar", QStringLiteral("1.2.3"), false);
+    switchAway(other); // nothing while away
+    QCOMPARE(watcher.shown, 0);
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.click(f.find("txtCNM")); // a press elsewhere confirms it
+    QCOMPARE(watcher.shown, 1);
+    QCOMPARE(parent, f.window.get());
+    const QRect window = f.window->frameGeometry();
+    const QRect screen = f.window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("box at %1,%2").arg(box.x()).arg(box.y())));
+    if (screen.contains(QRect(QPoint(0, 0), box.size()).translated(window.center() - box.center()))) {
+        QVERIFY2((box.center() - window.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("box centred at %1,%2, window at %3,%4")
+                                .arg(box.center().x())
+                                .arg(box.center().y())
+                                .arg(window.center().x())
+                                .arg(window.center().y())));
+    }
+}
+
+// A double click as Qt delivers it: press, release, then the further press
+// as a double-click event, and its release.
+void TestEveryPress::doubleClickActsWhereTheFirstClickWent_data() {
+    QTest::addColumn<Page>("on");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Page>("leadsTo");
+    QTest::addColumn<QString>("field");
+    // Start's place is the SO2 tab's info button's; the back button's is the
+    // drawer's; the drawer's is the about page's back button.
+    QTest::newRow("Start") << StartPage << "Rectangle15" << So2Tab << "30";
+    QTest::newRow("back") << So2Tab << "btnBack" << StartPage << "30";
+    QTest::newRow("drawer") << StartPage << "SpeedButton12" << AboutPage << "30";
+    QTest::newRow("about's back") << AboutPage << "SpeedButton11" << StartPage << "30";
+    QTest::newRow("up, twice") << So2Tab << "SpeedButton8" << So2Tab << "32";
+    QTest::newRow("down, twice") << So2Tab << "SpeedButton7" << So2Tab << "28";
+}
+
+void TestEveryPress::doubleClickActsWhereTheFirstClickWent() {
+    QFETCH(Page, on);
+    QFETCH(QString, control);
+    QFETCH(Page, leadsTo);
+    QFETCH(QString, field);
+    WindowFixture f;
+    const auto goTo = [&f](Page page) { // by single clicks, as a user would
+        if (shownPage(*f.window) == page)
+            return;
+        if (shownPage(*f.window) != StartPage)
+            f.click(shownPage(*f.window) == AboutPage ? f.window->SpeedButton11 : f.window->btnBack);
+        if (page != StartPage)
+            openPage(f, page);
+    };
+    for (int round = 1; round <= (on == leadsTo ? 1 : 2); ++round) { // and again
+        goTo(on);
+        const QPoint at = f.centreOf(f.find(qPrintable(control)));
+        // Some time after the page opened (the events' clock is QTest's).
+        QTest::mouseDClick(f.handle(), Qt::LeftButton, {}, at, QApplication::doubleClickInterval() + 100);
+        QCOMPARE(shownPage(*f.window), leadsTo);
+        QVERIFY(f.urls.opened.isEmpty());
+        QCOMPARE(f.text("Edit1"), field);
+    }
+    QVERIFY(f.reports.isEmpty());
+}
+
+// A finger: a tap on Start, and at once a second tap where the info button
+// now is: the second does nothing; a tap after the double-click time opens
+// the shop's page.
+void TestEveryPress::quickSecondTapAfterAPageChangeDoesNothing() {
+    WindowFixture f;
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const QPoint at = f.centreOf(f.window->Rectangle15);
+    auto tap = [&] {
+        QTest::touchEvent(f.handle(), screen.get()).press(0, at);
+        QTest::touchEvent(f.handle(), screen.get()).release(0, at);
+    };
+    tap();
+    QCOMPARE(shownPage(*f.window), So2Tab);
+    tap();
+    QVERIFY(f.urls.opened.isEmpty());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    tap();
+    QCOMPARE(f.urls.opened.size(), 1);
+}
+
+// A mistake reported by a press on the table; the box's OK is double
+// clicked, and the further press lands on the table below: the entry is not
+// taken again. A press after the double-click time takes it (and reports it)
+// again. The events carry their own times, as a real pointer's do.
+void TestEveryPress::doubleClickOnAReportsOkDoesNotReportAgain() {
+    WindowFixture f;
+    f.openCalculator(true);
+    f.type("edtSugar", QStringLiteral("1.2.3"), false);
+    int time = 1'000'000; // past every time QTest has given
+    const QPoint cell = f.centreOf(f.find("txtCNM"));
+    auto pressAndRelease = [&time](QWindow* window, QPoint at, int gap) {
+        time += gap;
+        qt_handleMouseEvent(window, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, {}, time);
+        time += 60;
+        qt_handleMouseEvent(window, at, window->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, {}, time);
+    };
+    ReportWatcher watcher([&](QMessageBox* box) {
+        QWidget* ok = box->button(QMessageBox::Ok);
+        pressAndRelease(box->windowHandle(), ok->mapTo(box, ok->rect().center()), 1000);
+    });
+    pressAndRelease(f.handle(), cell, 1000);
+    QCOMPARE(watcher.shown, 1);
+    pressAndRelease(f.handle(), cell, 100); // the further press of the double click on OK
+    QTest::qWait(100);
+    QCOMPARE(watcher.shown, 1);
+    pressAndRelease(f.handle(), cell, QApplication::doubleClickInterval() + 100);
+    QCOMPARE(watcher.shown, 2);
+}
+
+// Held on a step button, the user presses Escape or the back key: the start
+// page shows, the hold ends, and the field keeps what it showed then, with
+// the table agreeing; the tab shows the same when opened again.
+void TestEveryPress::holdEndsWithItsPage_data() {
+    QTest::addColumn<bool>("mustWeight");
+    QTest::addColumn<int>("key");
+    QTest::newRow("SO2, Escape") << false << int(Qt::Key_Escape);
+    QTest::newRow("SO2, back key") << false << int(Qt::Key_Back);
+    QTest::newRow("must weight, Escape") << true << int(Qt::Key_Escape);
+    QTest::newRow("must weight, back key") << true << int(Qt::Key_Back);
+}
+
+void TestEveryPress::holdEndsWithItsPage() {
+    QFETCH(bool, mustWeight);
+    QFETCH(int, key);
+    WindowFixture f;
+    f.openCalculator(mustWeight);
+    QWidget* down = mustWeight ? static_cast<QWidget*>(f.window->SpeedButton13) : f.window->SpeedButton7;
+    const char* field = mustWeight ? "edtSugar" : "Edit1";
+    const char* cell = mustWeight ? "txtBrix" : "Text1";
+    f.press(down);
+    QTest::qWait(380); // one tick
+    const QString shown = f.text(field);
+    QCOMPARE(shown, mustWeight ? QStringLiteral("15.00") : QStringLiteral("20"));
+    QTest::keyClick(f.handle(), Qt::Key(key));
+    QCOMPARE(shownPage(*f.window), StartPage);
+    const QString table = f.text(cell);
+    QTest::qWait(700); // still held: no ticks on the hidden page
+    f.release(down);
+    QCOMPARE(f.text(field), shown);
+    QCOMPARE(f.text(cell), table);
+    QVERIFY(!f.window->tmrUp->isActive() && !f.window->tmrDown->isActive());
+    QVERIFY(!f.window->isInTap());
+    f.openCalculator(mustWeight);
+    QCOMPARE(f.text(field), shown);
+    QCOMPARE(f.text(cell), table);
+    f.click(down); // and the button steps again
+    QCOMPARE(f.text(field), mustWeight ? QStringLiteral("14.00") : QStringLiteral("19"));
+    QVERIFY(f.reports.isEmpty());
+}
+
+QTEST_MAIN(TestEveryPress)
+#include "tst_every_press.moc"
