@@ -2,7 +2,7 @@
 // QPainter::drawPixmap through the same transform changes, for pictures whose
 // transparent parts the pieces leave out, at every kind of angle; drawn a
 // column at a time over its background, no channel of any pixel is off by
-// more than 2.
+// more than 2, at every device pixel ratio and under a stretch.
 #include "TSvgImage.h"
 #include "TurnedPicture.h"
 
@@ -14,9 +14,18 @@ namespace {
 const QSize kTarget(375, 468);
 const QColor kBackground(0x22, 0x8b, 0x22);
 
-QPixmap logo() {
+// As on the start page, at a device pixel ratio and stretched by the
+// window's two factors.
+QPixmap logo(qreal ratio = 1, const QSizeF& stretch = QSizeF(1, 1)) {
     QSvgRenderer renderer(QStringLiteral(":/tarvik/pictures/shoplogo.svg"));
-    return TSvgImage::fittedPixmap(renderer, QSizeF(315, 408)); // as on the start page
+    return TSvgImage::fittedPixmap(renderer, QSizeF(315 * stretch.width(), 408 * stretch.height()), ratio,
+                                   stretch);
+}
+
+// A picture of `pixels` made for a device pixel ratio: shown pixel for pixel.
+QPixmap atRatio(QPixmap pixels, qreal ratio) {
+    pixels.setDevicePixelRatio(ratio);
+    return pixels;
 }
 
 // One opaque pixel: the pieces must still hold every pixel its smoothing reaches.
@@ -110,8 +119,10 @@ QList<NamedPicture> namedPictures() {
             {"ring", ring()}, {"opaque", opaque()}};
 }
 
-QImage drawn(const std::function<void(QPainter&)>& draw) {
-    QImage image(kTarget, QImage::Format_ARGB32_Premultiplied);
+// The target at a device pixel ratio, as a window's backing store is.
+QImage drawn(const std::function<void(QPainter&)>& draw, qreal ratio = 1) {
+    QImage image((QSizeF(kTarget) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(kBackground);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -162,6 +173,8 @@ private slots:
     void drawsWhatOneDrawingDraws();
     void columnsDrawWhatOneDrawingDraws_data();
     void columnsDrawWhatOneDrawingDraws();
+    void columnsAtEveryDensity_data();
+    void columnsAtEveryDensity();
     void piecesAreDisjointWithinTheArea();
     void roundPictureLeavesOutItsCorners();
     void keepsThePaintersState();
@@ -254,27 +267,30 @@ void TestTurnedPicture::columnsDrawWhatOneDrawingDraws_data() {
         << round << aboutOtherAxis(size, 10, Qt::ZAxis) << whole << false;
 }
 
-// Against one drawPixmap with smooth scaling over the same background: each
-// channel within 2. The largest difference found is printed per row.
-void TestTurnedPicture::columnsDrawWhatOneDrawingDraws() {
-    QFETCH(QPixmap, picture);
-    QFETCH(QTransform, turn);
-    QFETCH(QRect, area);
-    QFETCH(bool, byColumns);
+namespace {
+// Against one drawPixmap with smooth scaling over the same background, on a
+// target of the device pixel ratio `ratio`: each channel within 2. The
+// largest difference found is printed per row.
+void compareWithOneDrawing(const QPixmap& picture, const QTransform& turn, const QRect& area, bool byColumns,
+                           qreal ratio) {
     TurnedPicture turned;
     turned.setPicture(picture);
 
     bool columns = false;
-    const QImage inColumns = drawn([&](QPainter& painter) {
-        columns = turned.drawsInColumns(painter, turn);
-        turned.drawOnBackground(painter, turn, area, kBackground);
-    });
+    const QImage inColumns = drawn(
+        [&](QPainter& painter) {
+            columns = turned.drawsInColumns(painter, turn);
+            turned.drawOnBackground(painter, turn, area, kBackground);
+        },
+        ratio);
     QCOMPARE(columns, byColumns);
-    const QImage atOnce = drawn([&](QPainter& painter) {
-        painter.setClipRect(area);
-        painter.setTransform(turn);
-        painter.drawPixmap(QPointF(0, 0), picture);
-    });
+    const QImage atOnce = drawn(
+        [&](QPainter& painter) {
+            painter.setClipRect(area);
+            painter.setTransform(turn);
+            painter.drawPixmap(QPointF(0, 0), picture);
+        },
+        ratio);
     const Difference largest = largestDifference(inColumns, atOnce);
     qInfo("largest difference %d", largest.channel);
     QVERIFY2(largest.channel <= 2, qPrintable(QStringLiteral("%1 at (%2, %3): %4 instead of %5")
@@ -283,6 +299,73 @@ void TestTurnedPicture::columnsDrawWhatOneDrawingDraws() {
                                                   .arg(largest.at.y())
                                                   .arg(inColumns.pixel(largest.at), 8, 16)
                                                   .arg(atOnce.pixel(largest.at), 8, 16)));
+}
+} // namespace
+
+void TestTurnedPicture::columnsDrawWhatOneDrawingDraws() {
+    QFETCH(QPixmap, picture);
+    QFETCH(QTransform, turn);
+    QFETCH(QRect, area);
+    QFETCH(bool, byColumns);
+    compareWithOneDrawing(picture, turn, area, byColumns, 1);
+}
+
+// HiDPI screens (1.25 to 3 device pixels a unit) and the window stretched to
+// a phone's screen (360 x 720 units for the 375 x 608 design): the picture
+// is made at its device size, and the drawing still goes by columns.
+void TestTurnedPicture::columnsAtEveryDensity_data() {
+    QTest::addColumn<QPixmap>("picture");
+    QTest::addColumn<QTransform>("turn");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("byColumns");
+    QTest::addColumn<qreal>("ratio");
+    const QRect whole(QPoint(0, 0), kTarget);
+    const QSizeF phone(360.0 / 375, 720.0 / 608);
+    const qreal angles[] = {0.3, 7.5, 45, 89, 135, 211.7, 269.5, 300};
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        for (const auto& [name, stretch] : {std::pair{"", QSizeF(1, 1)}, std::pair{", stretched", phone}}) {
+            const QPixmap round = logo(ratio, stretch);
+            for (const qreal angle : angles)
+                QTest::addRow("logo at ratio %g%s, %g°", ratio, name, angle)
+                    << round << aboutVerticalAxis(round.deviceIndependentSize(), angle) << whole << true
+                    << ratio;
+        }
+        if (ratio == 1)
+            continue; // the rest is the other test's
+        for (const auto& [name, pixels] :
+             {std::pair{"ring", ring()}, std::pair{"scattered", scattered()}, std::pair{"dot", dot()}}) {
+            const QPixmap picture = atRatio(pixels, ratio);
+            for (const qreal angle : {13.0, 61.0, 163.0, 300.0})
+                QTest::addRow("%s at ratio %g, %g°", name, ratio, angle)
+                    << picture << aboutVerticalAxis(picture.deviceIndependentSize(), angle) << whole << true
+                    << ratio;
+        }
+        // A picture made for one pixel a unit: magnified by the ratio.
+        QTest::addRow("ring magnified by ratio %g, 40°", ratio)
+            << ring() << aboutVerticalAxis(ring().deviceIndependentSize(), 40) << whole << true << ratio;
+        // Face on, the turn is a shift: a plain copy, not by columns.
+        QTest::addRow("logo at ratio %g, face on", ratio)
+            << logo(ratio) << aboutVerticalAxis(logo(ratio).deviceIndependentSize(), 0) << whole << false
+            << ratio;
+    }
+    // Areas that end on whole device pixels (a window's update regions do).
+    const QPixmap round = logo(2);
+    const QSizeF size = round.deviceIndependentSize();
+    QTest::addRow("logo at ratio 2, only part of the target")
+        << round << aboutVerticalAxis(size, 33) << QRect(100, 120, 90, 211) << true << 2.0;
+    QTest::addRow("logo at ratio 2, an area off the picture")
+        << round << aboutVerticalAxis(size, 33) << QRect(0, 0, 20, 30) << true << 2.0;
+    QTest::addRow("logo at ratio 2 tipped about the horizontal axis")
+        << round << aboutOtherAxis(size, 30, Qt::XAxis) << whole << false << 2.0;
+}
+
+void TestTurnedPicture::columnsAtEveryDensity() {
+    QFETCH(QPixmap, picture);
+    QFETCH(QTransform, turn);
+    QFETCH(QRect, area);
+    QFETCH(bool, byColumns);
+    QFETCH(qreal, ratio);
+    compareWithOneDrawing(picture, turn, area, byColumns, ratio);
 }
 
 void TestTurnedPicture::piecesAreDisjointWithinTheArea() {

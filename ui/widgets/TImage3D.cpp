@@ -53,11 +53,20 @@ QRect TImage3D::drawnArea() const {
 
 void TImage3D::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    makePicture();
+}
+
+// The picture at the size it is shown at, in device pixels, so that no
+// frame has to magnify it.
+void TImage3D::makePicture() {
     m_picture.setPicture(TSvgImage::fittedPixmap(m_renderer, QSizeF(size()), devicePixelRatioF(),
                                                  TScaledLayout::factorsOf(this)));
 }
 
 void TImage3D::paintEvent(QPaintEvent* event) {
+    // A window moved to a screen of another pixel ratio keeps its size.
+    if (m_picture.picture().devicePixelRatio() != devicePixelRatioF())
+        makePicture();
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!m_background.isValid()) {

@@ -25,6 +25,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void makePicture();
     QTransform turned() const;
     QRect drawnArea() const;
 

@@ -26,28 +26,39 @@ inline quint64 mixSpread(quint64 x, quint64 a, quint64 y, quint64 b) {
     return ((x * a + y * b) >> 8) & 0x00ff00ff00ff00ffULL;
 }
 
-// Rows `first` to `last` of two picture columns mixed into `column`.
-inline void mixColumns(const quint64* left, const quint64* right, int first, int last, quint32 distx,
-                       quint64* column) {
+inline quint32 mix(quint32 x, quint32 a, quint32 y, quint32 b) {
+    return pack(mixSpread(spread(x), a, spread(y), b));
+}
+
+// Rows `first` to `last` of two picture columns mixed into `column`, the
+// right one weighted `distx` 256ths.
+inline void mixColumns(const quint32* left, const quint32* right, int first, int last, quint32 distx,
+                       quint32* column) {
     int r = first;
 #ifdef __SSE2__
+    // Four pixels at a time, each channel in a 16-bit lane.
+    const __m128i zero = _mm_setzero_si128();
     const __m128i leftWeight = _mm_set1_epi16(static_cast<short>(256 - distx));
     const __m128i rightWeight = _mm_set1_epi16(static_cast<short>(distx));
-    for (; r + 1 <= last; r += 2) {
+    const auto mixHalf = [&](__m128i l, __m128i rt) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(l, leftWeight), _mm_mullo_epi16(rt, rightWeight)),
+                              8);
+    };
+    for (; r + 3 <= last; r += 4) {
         const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + r));
         const __m128i rt = _mm_loadu_si128(reinterpret_cast<const __m128i*>(right + r));
-        const __m128i mixed = _mm_srli_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(l, leftWeight), _mm_mullo_epi16(rt, rightWeight)), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(column + r), mixed);
+        const __m128i low = mixHalf(_mm_unpacklo_epi8(l, zero), _mm_unpacklo_epi8(rt, zero));
+        const __m128i high = mixHalf(_mm_unpackhi_epi8(l, zero), _mm_unpackhi_epi8(rt, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(column + r), _mm_packus_epi16(low, high));
     }
 #endif
     for (; r <= last; ++r)
-        column[r] = mixSpread(left[r], 256 - distx, right[r], distx);
+        column[r] = mix(left[r], 256 - distx, right[r], distx);
 }
 
 // The pixel between column[0] and column[1], `disty` 256ths of the way.
-inline quint32 mixDown(const quint64* column, quint32 disty) {
-    return pack(mixSpread(column[0], 256 - disty, column[1], disty));
+inline quint32 mixDown(const quint32* column, quint32 disty) {
+    return mix(column[0], 256 - disty, column[1], disty);
 }
 
 inline quint32 scale255(quint32 x, quint32 a) {
@@ -98,7 +109,7 @@ void TurnedPicture::setPicture(const QPixmap& picture) {
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            m_byColumns[std::size_t(x) * image.height() + y] = spread(line[x]);
+            m_byColumns[std::size_t(x) * image.height() + y] = line[x];
             if (qAlpha(line[x]) == 0)
                 continue;
             m_columns[x].top = std::min(m_columns[x].top, y);
@@ -201,24 +212,46 @@ void TurnedPicture::draw(QPainter& painter, const QTransform& turn, const QRect&
     }
 }
 
-// Columns are drawn where Qt's drawing is matched: a turn that keeps
-// columns (a plain shift Qt copies unsmoothed), an untransformed painter, a
-// picture whose outermost rows and columns are transparent (where Qt's
-// filling of the turned outline rounds its edges otherwise, and a pixel more
-// or less of it shows nothing), and a picture not seen so nearly edge on
-// that it is narrower than a pixel or two.
+namespace {
+// Where the painter's own coordinates (its world transform left out, as
+// `turn` replaces it) land in device pixels: the device pixel ratio and the
+// widget's place in its window.
+QTransform toDevicePixels(const QPainter& painter) {
+    return painter.worldTransform().inverted() * painter.deviceTransform();
+}
+} // namespace
+
+// Picture pixels to device pixels: the picture's own pixel ratio undone, the
+// turn, then the painter's device pixel ratio and offset.
+QTransform TurnedPicture::pictureToDevice(const QTransform& turn, const QTransform& device) const {
+    const qreal ratio = m_picture.devicePixelRatio();
+    return QTransform::fromScale(1 / ratio, 1 / ratio) * turn * device;
+}
+
+// Columns are drawn where Qt's drawing is matched: a painter that only
+// scales and shifts (any device pixel ratio, a stretch), so the turn still
+// keeps each device column in one picture column (a plain shift Qt copies
+// unsmoothed); a picture whose outermost rows and columns are transparent
+// (where Qt's filling of the turned outline rounds its edges otherwise, and
+// a pixel more or less of it shows nothing); and a picture not seen so
+// nearly edge on that it is narrower than a pixel or two.
 bool TurnedPicture::drawsInColumns(const QPainter& painter, const QTransform& turn) const {
-    const QPaintDevice* device = painter.device();
-    const bool keepsColumns =
-        perspectiveKeepingColumns(turn) || (turn.type() == QTransform::TxScale && turn.m11() != 0);
-    if (!keepsColumns || !m_transparentBorder || !device || device->devicePixelRatio() != 1 ||
-        painter.deviceTransform().type() > QTransform::TxTranslate)
+    if (!m_transparentBorder || !painter.device())
         return false;
-    const QSizeF size = m_picture.deviceIndependentSize();
-    const qreal left = turn.map(QPointF(0, size.height() / 2)).x();
-    const qreal right = turn.map(QPointF(size.width(), size.height() / 2)).x();
-    const auto inFront = [&turn](qreal u) { return turn.m13() * u + turn.m33() > 0; };
-    return inFront(0) && inFront(size.width()) && std::abs(right - left) >= 2;
+    const QTransform device = toDevicePixels(painter);
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0)
+        return false;
+    const QTransform full = pictureToDevice(turn, device);
+    const bool keepsColumns =
+        perspectiveKeepingColumns(full) || (full.type() == QTransform::TxScale && full.m11() != 0);
+    if (!keepsColumns)
+        return false;
+    const qreal width = m_picture.width();
+    const qreal middle = m_picture.height() / 2.0;
+    const auto inFront = [&full](qreal u) { return full.m13() * u + full.m33() > 0; };
+    const qreal left = full.map(QPointF(0, middle)).x();
+    const qreal right = full.map(QPointF(width, middle)).x();
+    return inFront(0) && inFront(width) && std::abs(right - left) >= 2;
 }
 
 void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, const QRect& area,
@@ -228,21 +261,33 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
         draw(painter, turn, area);
         return;
     }
+    // Everything below is in device pixels: the picture is made at the size
+    // it is shown at, so at any pixel ratio each device column still comes
+    // from one picture column and nothing is magnified in between.
+    const QTransform device = toDevicePixels(painter);
+    const QRect target = device.mapRect(QRectF(area)).toAlignedRect();
     bool invertible = false;
-    // Target to picture pixels, as Qt samples: at each target pixel's centre.
-    const qreal ratio = m_picture.devicePixelRatio();
-    const QTransform back = (QTransform::fromScale(1 / ratio, 1 / ratio) * turn).inverted(&invertible);
+    // Device to picture pixels, as Qt samples: at each pixel's centre.
+    const QTransform back = pictureToDevice(turn, device).inverted(&invertible);
+    if (!invertible) {
+        painter.fillRect(area, background);
+        return;
+    }
     const quint32 ground = background.rgba() | 0xff000000;
     const Over over(ground);
-    if (m_frame.size() != area.size())
-        m_frame = QImage(area.size(), QImage::Format_RGB32);
-    m_frame.fill(ground);
+    // The frame's memory is kept from frame to frame: the turned picture's
+    // area changes every frame, and fresh memory each time costs the
+    // system's page faults.
+    const qsizetype stride = target.width();
+    const std::size_t pixels = std::size_t(stride) * target.height();
+    if (m_frame.size() < pixels)
+        m_frame.resize(pixels);
+    std::fill_n(m_frame.begin(), pixels, ground);
+    quint32* frame = m_frame.data();
     const int width = m_picture.width();
     const int height = m_picture.height();
-    auto* frame = reinterpret_cast<quint32*>(m_frame.bits());
-    const qsizetype stride = m_frame.bytesPerLine() / 4;
 
-    for (int x = area.left(); invertible && x <= area.right(); ++x) {
+    for (int x = target.left(); x <= target.right(); ++x) {
         const qreal cx = x + 0.5;
         const qreal w = back.m13() * cx + back.m33();
         if (w <= 0)
@@ -269,9 +314,9 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
         // The column smoothed across: each picture row mixed with its
         // neighbour column, as Qt's smoothing mixes first. A transparent row
         // above and below stands for the rest of the column.
-        const quint64* left = m_byColumns.data() + std::size_t(x1) * height;
-        const quint64* right = m_byColumns.data() + std::size_t(x2) * height;
-        quint64* column = m_column.data() + 1; // column[-1] and column[height] exist
+        const quint32* left = m_byColumns.data() + std::size_t(x1) * height;
+        const quint32* right = m_byColumns.data() + std::size_t(x2) * height;
+        quint32* column = m_column.data() + 1; // column[-1] and column[height] exist
         column[rows.top - 1] = 0;
         column[rows.bottom + 1] = 0;
         if (distx == 0)
@@ -279,40 +324,48 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
         else
             mixColumns(left, right, rows.top, rows.bottom, quint32(distx), column);
         // Down the column the picture row grows steadily: v = a + b * cy,
-        // stepped in 16.16 fixed point as Qt steps its smoothing.
+        // stepped in 32.32 fixed point: Qt finds each pixel's row anew, and
+        // a coarser step drifts by a 256th of a row over a thousand rows.
         const qreal a = (back.m12() * cx + back.m32()) / w;
         const qreal b = back.m22() / w;
         if (b <= 0)
             continue;
         // Rows whose smoothing reaches the outline: sample rows from
         // rows.top - 1 to rows.bottom.
-        const int yTop = std::max(area.top(), int(std::ceil((rows.top - 0.5 - a) / b - 0.5)));
-        const int yBottom = std::min(area.bottom(), int(std::floor((rows.bottom + 1.5 - a) / b - 0.5)));
+        const int yTop = std::max(target.top(), int(std::ceil((rows.top - 0.5 - a) / b - 0.5)));
+        const int yBottom = std::min(target.bottom(), int(std::floor((rows.bottom + 1.5 - a) / b - 0.5)));
         if (yTop > yBottom)
             continue;
-        int fy = qRound((a + b * (yTop + 0.5) - 0.5) * 65536);
-        const int fdy = qRound(b * 65536);
+        constexpr qreal kOne = 4294967296.0; // 1 << 32
+        qint64 fy = qRound64((a + b * (yTop + 0.5) - 0.5) * kOne);
+        const qint64 fdy = qRound64(b * kOne);
         // Exactly the rows whose sample rows are in the column (fy grows).
         int y = yTop;
-        while (y <= yBottom && (fy >> 16) < rows.top - 1) {
+        while (y <= yBottom && (fy >> 32) < rows.top - 1) {
             ++y;
             fy += fdy;
         }
         int last = yBottom;
-        while (last >= y && ((fy + (last - y) * fdy) >> 16) > rows.bottom)
+        while (last >= y && ((fy + (last - y) * fdy) >> 32) > rows.bottom)
             --last;
-        quint32* out = frame + (x - area.left()) + (y - area.top()) * stride;
+        quint32* out = frame + (x - target.left()) + (y - target.top()) * stride;
         for (; y <= last; ++y, out += stride, fy += fdy) {
-            const quint32 pixel = mixDown(column + (fy >> 16), quint32(fy >> 8) & 0xff);
+            const quint32 pixel = mixDown(column + (fy >> 32), quint32(fy >> 24) & 0xff);
             if (pixel >= 0xff000000)
                 *out = pixel;
             else if (pixel != 0)
                 *out = over(pixel);
         }
     }
-    // A plain copy, in pieces Qt draws on its own thread.
-    for (int top = 0; top < m_frame.height(); top += kPieceRows) {
-        const QRect piece(0, top, m_frame.width(), std::min(kPieceRows, m_frame.height() - top));
-        painter.drawImage(area.topLeft() + piece.topLeft(), m_frame, piece);
+    // A plain copy, pixel for pixel (the painter's scale undone), in pieces
+    // Qt draws on its own thread.
+    painter.save();
+    painter.setWorldTransform(device.inverted());
+    const QImage image(reinterpret_cast<const uchar*>(frame), target.width(), target.height(),
+                       stride * qsizetype(sizeof(quint32)), QImage::Format_RGB32);
+    for (int top = 0; top < image.height(); top += kPieceRows) {
+        const QRect piece(0, top, image.width(), std::min(kPieceRows, image.height() - top));
+        painter.drawImage(target.topLeft() + piece.topLeft(), image, piece);
     }
+    painter.restore();
 }

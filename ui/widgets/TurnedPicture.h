@@ -35,12 +35,14 @@ public:
     // Fills `area` with an opaque `background` and draws the picture over it
     // through `turn`, as draw() after a fill would, each channel of each pixel
     // within 2 of it. A turn about the vertical axis is drawn a column at a
-    // time: each target column is one column of the picture (smoothed with
-    // its neighbour) scaled vertically by one factor, so no pixel needs the
-    // division and the general sampling of Qt's perspective drawing, and the
-    // transparent rows above and below the outline cost nothing; the result
-    // goes to the painter in one plain drawing. Other transforms, or a
-    // painter that is itself transformed, take the way of draw().
+    // time, in device pixels: each device column is one column of the
+    // picture (smoothed with its neighbour) scaled vertically by one factor,
+    // so no pixel needs the division and the general sampling of Qt's
+    // perspective drawing, and the transparent rows above and below the
+    // outline cost nothing; the result goes to the device in one plain copy.
+    // That holds at any device pixel ratio and stretch, as long as the
+    // painter (its world transform aside, which `turn` replaces) only scales
+    // and shifts; other transforms take the way of draw().
     void drawOnBackground(QPainter& painter, const QTransform& turn, const QRect& area,
                           const QColor& background) const;
     // Whether drawOnBackground goes by columns for this painter and turn.
@@ -54,15 +56,15 @@ private:
         int bottom;
     };
     Rows rowsInColumns(int first, int last) const;
+    QTransform pictureToDevice(const QTransform& turn, const QTransform& device) const;
     QRect outlineInColumns(const QTransform& turn, const QTransform& back, const QRect& columns,
                            const QPair<qreal, qreal>& shownColumns) const;
 
     QPixmap m_picture;
     std::vector<Rows> m_columns; // per pixel column of m_picture
-    // The picture's premultiplied pixels, column after column, each spread
-    // over four 16-bit lanes for mixing.
-    std::vector<quint64> m_byColumns;
+    // The picture's premultiplied pixels, column after column.
+    std::vector<quint32> m_byColumns;
     bool m_transparentBorder = false;
-    mutable QImage m_frame; // what drawOnBackground hands to the painter
-    mutable std::vector<quint64> m_column;
+    mutable std::vector<quint32> m_frame; // what drawOnBackground hands to the painter
+    mutable std::vector<quint32> m_column;
 };
