@@ -1,30 +1,42 @@
 // What the turning logo costs: the share of one core the process uses while
-// the start page shows (the logo turning), against its floor: a window of
-// the same size whose logo widget, driven by the same animation at the same
-// frame rate, draws the picture unturned with one plain drawPixmap a frame.
-// Beside them, in the same run: the same window drawing the turn through
-// Qt's perspective drawing (the way before the column drawing), the program
-// on the start page while its window is hidden (nobody sees it), a
-// calculator page, and a bare window. Segments alternate; medians, min and
-// max are printed, and the ratios to the floor.
+// the program's start page shows (the logo turning), against its floor: a
+// second program window whose logo widget has its paints taken over by an
+// event filter that fills the paint's rectangle with the background and
+// draws the picture unturned (made at the window's device pixel ratio) with
+// one drawPixmap. The floor keeps the program's own animation, frame rate and
+// update regions; only the drawing differs. Beside them, in the same run, a
+// third window whose filter draws the turn through Qt's own perspective
+// drawing (the way before the column drawing). Segments alternate, the order
+// turned around every other round; medians, min and max are printed, and the
+// ratios to the floor. Last in each round, the program's start page with its
+// window hidden: nobody sees the logo, and nothing is drawn.
 //
-// Then one turn of the logo drawn frame by frame into an image, as the
-// program draws it (TurnedPicture, by columns over its background) against
-// one plain QPainter::drawPixmap through the same transforms, alternating:
-// CPU of the whole process (Qt's helper threads too) per frame, and the ratio.
+// Then one turn of the logo drawn frame by frame into an image at the same
+// pixel ratio and stretch, as the program draws it (by columns over its
+// background) against one plain QPainter::drawPixmap through the same
+// transforms, alternating: CPU of the whole process (Qt's helper threads
+// too) per frame, and the ratio.
 //
+// Each screen is a process of its own (QT_SCALE_FACTOR is read at start):
 //   QT_QPA_PLATFORM=offscreen build/dev/bench/bench_logo [rounds] [seconds]
-//   QT_QPA_PLATFORM=offscreen build/dev/bench/bench_logo frames [rounds]   (the frames alone)
-#include "TFloatAnimation.h"
+//     scale 1 (375 x 608 pixels), QT_SCALE_FACTOR=2 (750 x 1216) and
+//     stretched to 720 x 1440 pixels (360 x 720 at QT_SCALE_FACTOR=2)
+//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=r] build/dev/bench/bench_logo screen rounds seconds [WxH]
+//     one screen; the window WxH units (the design size if left out)
+//   QT_QPA_PLATFORM=offscreen build/dev/bench/bench_logo frames [rounds] [ratio]   (the frames alone)
 #include "TSvgImage.h"
 #include "TurnedPicture.h"
 #include "uTarvik.h"
+#include "widgets/ScaledLayout.h"
+#include "widgets/TFloatAnimation.h"
+#include "widgets/TImage3D.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +50,8 @@
 #include <vector>
 
 namespace {
+const QColor kBackground(0x22, 0x8b, 0x22); // the start page's
+
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage); // all threads, the painter's helpers too
@@ -53,118 +67,90 @@ void runEventLoop(int ms) {
     loop.exec();
 }
 
-// Counts the paints of one widget.
-class PaintCounter : public QObject {
+// The logo's turn as the program's logo widget sets it up.
+QTransform turnOf(const QWidget& logo, const QPixmap& picture, qreal degrees) {
+    const QSizeF size = picture.deviceIndependentSize();
+    QTransform turn;
+    turn.translate(logo.width() / 2.0, logo.height() / 2.0);
+    turn.rotate(degrees, Qt::YAxis);
+    turn.translate(-size.width() / 2, -size.height() / 2);
+    return turn;
+}
+
+// Counts the paints of the program's logo; with a drawing other than the
+// program's, it takes the paints over: the floor's plain drawPixmap of the
+// unturned picture, or the turn through Qt's perspective drawing.
+class LogoPaints : public QObject {
 public:
+    enum Drawing { Program, Unturned, QtPerspective };
+    LogoPaints(TImage3D* logo, Drawing drawing) : m_logo(logo), m_drawing(drawing) {
+        logo->installEventFilter(this);
+    }
     int paints = 0;
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
+        if (event->type() != QEvent::Paint)
+            return false;
+        ++paints;
+        if (m_drawing == Program)
+            return false;
+        makePicture();
+        const QRect area = static_cast<QPaintEvent*>(event)->rect();
+        QPainter painter(m_logo);
+        painter.fillRect(area, kBackground);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QTransform turn =
+            turnOf(*m_logo, m_picture, m_drawing == Unturned ? 0.0 : m_logo->rotationAngleY());
+        if (m_drawing == Unturned)
+            painter.drawPixmap(QPointF(turn.dx(), turn.dy()), m_picture);
+        else
+            m_turned.draw(painter, turn, area);
+        return true;
     }
-};
-
-// A stand-in for the start page's logo, in a window of the program's size:
-// the same picture, background, animation and place; each frame it draws the
-// picture unturned with one drawPixmap (the floor), or turned through Qt's
-// own perspective drawing (as the program did before).
-class StandIn : public QWidget {
-public:
-    enum Drawing { Unturned, QtPerspective };
-    explicit StandIn(Drawing drawing) : m_drawing(drawing) {
-        setFixedSize(375, 608);
-        setAutoFillBackground(true);
-        QPalette background = palette();
-        background.setColor(QPalette::Window, QColor(0x22, 0x8b, 0x22));
-        setPalette(background);
-        m_logo = new Logo(this, drawing);
-        m_logo->setGeometry(30, 100, 315, 408);
-        TFloatAnimation::Settings turn;
-        turn.startValue = 0;
-        turn.stopValue = 360;
-        turn.durationMs = 5000;
-        turn.delayMs = 250;
-        turn.easing = QEasingCurve::InBounce;
-        turn.inverse = true;
-        m_animation = new TFloatAnimation(
-            turn, [this](double angle) { m_logo->turnTo(angle); }, this);
-        m_animation->tickOnlyWhileShown(m_logo);
-        m_animation->setEnabled(true);
-    }
-    QWidget* logo() const { return m_logo; }
 
 private:
-    class Logo : public QWidget {
-    public:
-        Logo(QWidget* parent, Drawing drawing) : QWidget(parent), m_drawing(drawing) {
-            setAttribute(Qt::WA_OpaquePaintEvent);
-            QSvgRenderer renderer(QStringLiteral(":/tarvik/pictures/shoplogo.svg"));
-            m_picture = TSvgImage::fittedPixmap(renderer, QSizeF(315, 408));
-            m_turned.setPicture(m_picture);
-        }
-        void turnTo(double angle) {
-            const QRect before = area();
-            m_angle = angle;
-            update(before.united(area()));
-        }
+    // Made once per size and pixel ratio, as the program makes its own.
+    void makePicture() {
+        const qreal ratio = m_logo->devicePixelRatioF();
+        if (!m_picture.isNull() && m_madeFor == m_logo->size() && m_picture.devicePixelRatio() == ratio)
+            return;
+        QSvgRenderer renderer(QStringLiteral(":/tarvik/pictures/shoplogo.svg"));
+        m_picture = TSvgImage::fittedPixmap(renderer, QSizeF(m_logo->size()), ratio,
+                                            TScaledLayout::factorsOf(m_logo));
+        m_turned.setPicture(m_picture);
+        m_madeFor = m_logo->size();
+    }
 
-    protected:
-        void paintEvent(QPaintEvent* event) override {
-            QPainter painter(this);
-            painter.fillRect(event->rect(), QColor(0x22, 0x8b, 0x22));
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            if (m_drawing == Unturned)
-                painter.drawPixmap(QPointF(0, (height() - m_picture.height()) / 2.0), m_picture);
-            else
-                m_turned.draw(painter, turn(), event->rect() & area());
-        }
-
-    private:
-        QTransform turn() const {
-            QTransform t;
-            t.translate(width() / 2.0, height() / 2.0);
-            t.rotate(m_angle, Qt::YAxis);
-            t.translate(-m_picture.width() / 2.0, -m_picture.height() / 2.0);
-            return t;
-        }
-        // The unturned picture repaints where it is, each frame; the turned
-        // one where it was and is, as the program's logo does.
-        QRect area() const {
-            if (m_drawing == Unturned)
-                return QRect(QPoint(0, (height() - m_picture.height()) / 2), m_picture.size());
-            return turn().mapRect(QRectF(m_picture.rect())).toAlignedRect().adjusted(-2, -2, 2, 2);
-        }
-
-        Drawing m_drawing;
-        QPixmap m_picture;
-        TurnedPicture m_turned;
-        double m_angle = 0;
-    };
-
+    TImage3D* m_logo;
     Drawing m_drawing;
-    Logo* m_logo;
-    TFloatAnimation* m_animation;
+    QPixmap m_picture;
+    QSize m_madeFor;
+    TurnedPicture m_turned;
 };
 
 struct Share {
     double percent;  // of one core
-    double perFrame; // CPU microseconds per paint of the counted widget
+    double perFrame; // CPU microseconds per paint of the logo
     double fps;
 };
 
-// The CPU used while `show` holds for `seconds`.
-Share share(const std::function<void()>& show, const std::function<void()>& hide, double seconds,
-            PaintCounter* frames = nullptr) {
-    show();
+// The CPU used while `window` is on its start page for `seconds`, shown or
+// (`shown` false) with nobody to see it.
+Share share(TfrmTarvik& window, const LogoPaints& frames, double seconds, bool shown = true) {
+    if (shown) {
+        window.show();
+        (void)QTest::qWaitForWindowExposed(&window);
+    }
+    window.actStartExecute();
     runEventLoop(300); // past the logo's delay and the first paints
     const double before = cpuSeconds();
-    const int paintsBefore = frames ? frames->paints : 0;
+    const int paintsBefore = frames.paints;
     runEventLoop(static_cast<int>(seconds * 1000));
     const double used = cpuSeconds() - before;
-    const int paints = frames ? frames->paints - paintsBefore : 0;
-    hide();
+    const int paints = frames.paints - paintsBefore;
+    window.actDosageSO2Execute(); // nothing turns behind the next segment
+    window.hide();
     return {100.0 * used / seconds, paints ? 1e6 * used / paints : 0.0, paints / seconds};
 }
 
@@ -175,42 +161,29 @@ Stats stats(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return {values[values.size() / 2], values.front(), values.back()};
 }
+template <typename Field> Stats statsOf(const std::vector<Share>& shares, Field field) {
+    std::vector<double> values;
+    values.reserve(shares.size());
+    for (const Share& one : shares)
+        values.push_back(one.*field);
+    return stats(values);
+}
 void report(const char* what, const std::vector<Share>& shares) {
-    std::vector<double> percent;
-    percent.reserve(shares.size());
-    for (const Share& one : shares)
-        percent.push_back(one.percent);
-    const Stats s = stats(percent);
-    std::printf("%-38s %5.2f %% of a core (min %5.2f, max %5.2f)\n", what, s.median, s.min, s.max);
+    const Stats s = statsOf(shares, &Share::percent);
+    const Stats cpu = statsOf(shares, &Share::perFrame);
+    std::printf("%-34s %5.2f %% of a core (min %5.2f, max %5.2f); %4.0f us a frame (min %4.0f, max %4.0f) at "
+                "%.1f frames a second\n",
+                what, s.median, s.min, s.max, cpu.median, cpu.min, cpu.max,
+                statsOf(shares, &Share::fps).median);
 }
-double median(const std::vector<Share>& shares) {
-    std::vector<double> percent;
-    for (const Share& one : shares)
-        percent.push_back(one.percent);
-    return stats(percent).median;
-}
-void reportFrames(const std::vector<Share>& shares) {
-    std::vector<double> perFrame;
-    std::vector<double> fps;
-    perFrame.reserve(shares.size());
-    fps.reserve(shares.size());
-    for (const Share& one : shares) {
-        perFrame.push_back(one.perFrame);
-        fps.push_back(one.fps);
-    }
-    const Stats cpu = stats(perFrame);
-    std::printf("%-38s %5.0f us of CPU per frame (min %5.0f, max %5.0f) at %.0f frames a second\n",
-                "  its frames", cpu.median, cpu.min, cpu.max, stats(fps).median);
-}
-} // namespace
 
 // One turn of the logo, 200 frames, into `target`; CPU microseconds per frame.
-double turnOnce(const std::function<void(QPainter&, const QTransform&)>& draw, const QSizeF& picture,
-                QImage& target) {
+double turnOnce(const std::function<void(QPainter&, const QTransform&)>& draw, const QSizeF& logo,
+                const QSizeF& picture, QImage& target) {
     const double before = cpuSeconds();
     for (int frame = 0; frame < 200; ++frame) {
         QTransform turn;
-        turn.translate(target.width() / 2.0, target.height() / 2.0);
+        turn.translate(logo.width() / 2.0, logo.height() / 2.0);
         turn.rotate(frame * 1.8 + 0.25, Qt::YAxis);
         turn.translate(-picture.width() / 2, -picture.height() / 2);
         target.fill(Qt::darkGreen);
@@ -221,16 +194,22 @@ double turnOnce(const std::function<void(QPainter&, const QTransform&)>& draw, c
     return 1e6 * (cpuSeconds() - before) / 200;
 }
 
-void compareDrawing(int rounds) {
+// The logo's frames alone, on an image of the logo's size (in units, times
+// the stretch) at the device pixel ratio `ratio`.
+void compareDrawing(int rounds, qreal ratio, const QSizeF& stretch) {
     QSvgRenderer renderer(QStringLiteral(":/tarvik/pictures/shoplogo.svg"));
-    const QPixmap logo = TSvgImage::fittedPixmap(renderer, QSizeF(315, 408)); // as on the start page
+    const QSizeF logoSize(315 * stretch.width(), 408 * stretch.height()); // as on the start page
+    const QPixmap logo = TSvgImage::fittedPixmap(renderer, logoSize, ratio, stretch);
     TurnedPicture columns;
     columns.setPicture(logo);
-    const QRect area(0, 0, 375, 468);
-    QImage target(area.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRect area(QPoint(0, 0), logoSize.toSize());
+    QImage target((logoSize * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(ratio);
+    const QSizeF picture = logo.deviceIndependentSize();
     // Over the area the turned picture covers, as the logo repaints.
     const auto inColumns = [&](QPainter& painter, const QTransform& turn) {
-        const QRect drawn = turn.mapRect(QRectF(logo.rect())).toAlignedRect().adjusted(-2, -2, 2, 2) & area;
+        const QRect drawn =
+            turn.mapRect(QRectF(QPointF(0, 0), picture)).toAlignedRect().adjusted(-2, -2, 2, 2) & area;
         columns.drawOnBackground(painter, turn, drawn, Qt::darkGreen);
     };
     const auto atOnce = [&](QPainter& painter, const QTransform& turn) {
@@ -241,101 +220,139 @@ void compareDrawing(int rounds) {
     std::vector<double> plain;
     for (int round = 0; round < rounds; ++round) {
         if (round % 2 == 0)
-            ours.push_back(turnOnce(inColumns, logo.deviceIndependentSize(), target));
-        plain.push_back(turnOnce(atOnce, logo.deviceIndependentSize(), target));
+            ours.push_back(turnOnce(inColumns, logoSize, picture, target));
+        plain.push_back(turnOnce(atOnce, logoSize, picture, target));
         if (round % 2 != 0)
-            ours.push_back(turnOnce(inColumns, logo.deviceIndependentSize(), target));
+            ours.push_back(turnOnce(inColumns, logoSize, picture, target));
     }
     const Stats o = stats(ours);
     const Stats p = stats(plain);
-    std::printf("a frame of the logo, by columns         %5.0f us (min %5.0f, max %5.0f)\n", o.median, o.min,
+    std::printf("a frame of the logo alone, by columns   %5.0f us (min %5.0f, max %5.0f)\n", o.median, o.min,
                 o.max);
     std::printf("  one drawPixmap through the turn       %5.0f us (min %5.0f, max %5.0f)   ratio %.2f\n",
                 p.median, p.min, p.max, o.median / p.median);
 }
 
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    if (argc > 1 && std::string_view(argv[1]) == "frames") { // the frame comparison alone
-        compareDrawing(argc > 2 ? std::atoi(argv[2]) : 9);
-        return 0;
-    }
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
-    const double seconds = argc > 2 ? std::atof(argv[2]) : 3.0;
-    TfrmTarvik window;
-    QWidget bare;
-    bare.setFixedSize(375, 608);
-    StandIn floorWindow(StandIn::Unturned);
-    StandIn before(StandIn::QtPerspective);
-    PaintCounter frames;
-    PaintCounter floorFrames;
-    PaintCounter beforeFrames;
-    window.findChild<QWidget*>(QStringLiteral("Image3D1"))->installEventFilter(&frames);
-    floorWindow.logo()->installEventFilter(&floorFrames);
-    before.logo()->installEventFilter(&beforeFrames);
+// One screen: the program against its floor, and the drawing before.
+int measureScreen(int rounds, double seconds, const QSize& size) {
+    TfrmTarvik program;
+    TfrmTarvik floorWindow;
+    TfrmTarvik before;
+    const auto logoOf = [](TfrmTarvik& window) {
+        return window.findChild<TImage3D*>(QStringLiteral("Image3D1"));
+    };
+    LogoPaints programPaints(logoOf(program), LogoPaints::Program);
+    LogoPaints floorPaints(logoOf(floorWindow), LogoPaints::Unturned);
+    LogoPaints beforePaints(logoOf(before), LogoPaints::QtPerspective);
+    for (TfrmTarvik* window : {&program, &floorWindow, &before})
+        window->resize(size);
     std::vector<Share> turning;
     std::vector<Share> floor;
     std::vector<Share> turningBefore;
     std::vector<Share> hidden;
-    std::vector<Share> calculator;
-    std::vector<Share> bareShares;
-    const auto showing = [](QWidget& shown) {
-        return [&shown] {
-            shown.show();
-            (void)QTest::qWaitForWindowExposed(&shown);
-        };
-    };
     for (int round = 0; round < rounds; ++round) {
-        // Alternating, the order turned around every other round.
         std::vector<std::function<void()>> segments = {
-            [&] {
-                turning.push_back(share(
-                    [&] {
-                        showing(window)();
-                        window.actStartExecute();
-                    },
-                    [&] {
-                        window.actDosageSO2Execute(); // nothing turns behind the next segment
-                        window.hide();
-                    },
-                    seconds, &frames));
-            },
-            [&] {
-                floor.push_back(share(
-                    showing(floorWindow), [&] { floorWindow.hide(); }, seconds, &floorFrames));
-            },
-            [&] {
-                turningBefore.push_back(share(
-                    showing(before), [&] { before.hide(); }, seconds, &beforeFrames));
-            },
+            [&] { turning.push_back(share(program, programPaints, seconds)); },
+            [&] { floor.push_back(share(floorWindow, floorPaints, seconds)); },
+            [&] { turningBefore.push_back(share(before, beforePaints, seconds)); },
         };
         if (round % 2 != 0)
             std::reverse(segments.begin(), segments.end());
         for (const auto& segment : segments)
             segment();
-        // The start page's logo enabled, and nobody to see it.
-        hidden.push_back(
-            share([&] { window.actStartExecute(); }, [&] { window.actDosageSO2Execute(); }, seconds));
-        calculator.push_back(share(
-            [&] {
-                showing(window)();
-                window.actDosageSO2Execute();
-            },
-            [&] { window.hide(); }, seconds));
-        bareShares.push_back(share(
-            showing(bare), [&] { bare.hide(); }, seconds));
+        hidden.push_back(share(program, programPaints, seconds, false));
     }
+    const qreal ratio = program.devicePixelRatioF();
+    std::printf("window %dx%d units at device pixel ratio %g: %dx%d pixels; %d rounds of %g s\n",
+                size.width(), size.height(), ratio, qRound(size.width() * ratio),
+                qRound(size.height() * ratio), rounds, seconds);
     report("start page, the logo turning", turning);
-    reportFrames(turning);
     report("floor: the logo drawn unturned", floor);
-    reportFrames(floor);
     report("the turn drawn by Qt (as before)", turningBefore);
-    reportFrames(turningBefore);
-    std::printf("ratio to the floor: the program %.2f, as before %.2f\n", median(turning) / median(floor),
-                median(turningBefore) / median(floor));
+    const double programRatio =
+        statsOf(turning, &Share::percent).median / statsOf(floor, &Share::percent).median;
+    const double beforeRatio =
+        statsOf(turningBefore, &Share::percent).median / statsOf(floor, &Share::percent).median;
+    std::printf("ratio to the floor: the program %.2f, as before %.2f\n", programRatio, beforeRatio);
     report("start page, window hidden", hidden);
-    report("SO2 page", calculator);
-    report("bare window", bareShares);
-    compareDrawing(4 * rounds + 1);
+    const QSizeF stretch(qreal(size.width()) / TfrmTarvik::kDesignSize.width(),
+                         qreal(size.height()) / TfrmTarvik::kDesignSize.height());
+    compareDrawing(4 * rounds + 1, ratio, stretch);
+    std::printf("RESULT %.2f %.2f %.2f %.1f %.0f %.0f\n", programRatio, beforeRatio,
+                statsOf(turning, &Share::percent).median, statsOf(turning, &Share::fps).median,
+                statsOf(turning, &Share::perFrame).median, statsOf(floor, &Share::perFrame).median);
     return 0;
+}
+
+// Every screen, each in a process of its own; a summary of the ratios.
+int measureEveryScreen(const char* self, int rounds, double seconds) {
+    struct Screen {
+        const char* name;
+        const char* scale;
+        const char* size;
+    };
+    const Screen screens[] = {{"scale 1, 375 x 608 pixels", "1", "375x608"},
+                              {"QT_SCALE_FACTOR=2, 750 x 1216 pixels", "2", "375x608"},
+                              {"stretched, 720 x 1440 pixels", "2", "360x720"}};
+    QStringList summary;
+    for (const Screen& screen : screens) {
+        std::printf("== %s\n", screen.name);
+        std::fflush(stdout);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(screen.scale));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QString::fromLocal8Bit(self),
+                    {QStringLiteral("screen"), QString::number(rounds), QString::number(seconds),
+                     QString::fromLatin1(screen.size)});
+        child.waitForFinished(-1);
+        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+        for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line.startsWith(QLatin1String("RESULT "))) {
+                const QStringList f = line.split(QLatin1Char(' '));
+                summary << QStringLiteral("%1  %2x  %3x  %4 %  %5/s  %6 us (floor %7 us)")
+                               .arg(QString::fromLatin1(screen.name), -38)
+                               .arg(f.value(1), 5)
+                               .arg(f.value(2), 5)
+                               .arg(f.value(3), 6)
+                               .arg(f.value(4))
+                               .arg(f.value(5), 5)
+                               .arg(f.value(6));
+            } else {
+                std::printf("%s\n", qPrintable(line));
+            }
+        }
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            std::printf("the run for %s failed\n", screen.name);
+            return 1;
+        }
+    }
+    std::printf("\n%-38s  program  before  start page  frames  a frame\n", "screen");
+    for (const QString& line : summary)
+        std::printf("%s\n", qPrintable(line));
+    return 0;
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "frames") { // the frame comparison alone
+        compareDrawing(argc > 2 ? std::atoi(argv[2]) : 9, argc > 3 ? std::atof(argv[3]) : 1.0, QSizeF(1, 1));
+        return 0;
+    }
+    if (mode == "screen") {
+        const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+        const double seconds = argc > 3 ? std::atof(argv[3]) : 10.0;
+        QSize size = TfrmTarvik::kDesignSize;
+        if (argc > 4) {
+            const QStringList wh = QString::fromLatin1(argv[4]).split(QLatin1Char('x'));
+            size = QSize(wh.value(0).toInt(), wh.value(1).toInt());
+        }
+        return measureScreen(rounds, seconds, size);
+    }
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
+    const double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
+    return measureEveryScreen(argv[0], rounds, seconds);
 }
