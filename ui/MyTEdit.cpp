@@ -7,7 +7,6 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointingDevice>
 #include <QValidator>
 
 #include <algorithm>
@@ -161,9 +160,7 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
     m_clock.pressed(*event);
     const bool focusByThisPress = std::exchange(m_focusByPress, false);
     QLineEdit::mousePressEvent(event);
-    m_selectOnRelease = focusByThisPress && event->source() != Qt::MouseEventNotSynthesized &&
-                        event->pointingDevice() &&
-                        event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+    m_selectOnRelease = focusByThisPress && fromAFinger(*event);
 }
 
 void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -168,6 +168,7 @@ private:
     TEdit* fieldOf(Page page) const;
     Page tabPage(int index) const;
     void takeEntry(Page page);
+    void leavePage(Page page);
     void pageOpened(Page page);
     void stripChangedTheTab();
     void styleTabStrip(QSizeF factors);

@@ -7,12 +7,10 @@
 #include <QStyleHints>
 #include <QWidget>
 
-namespace {
 bool fromAFinger(const QMouseEvent& event) {
     return event.source() != Qt::MouseEventNotSynthesized && event.pointingDevice() &&
            event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
 }
-} // namespace
 
 void DoubleClickClock::pressed(const QMouseEvent& event) {
     m_tapped = fromAFinger(event);

@@ -8,6 +8,9 @@ class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
+// Whether a mouse event is one Qt made from a finger on a touchscreen.
+bool fromAFinger(const QMouseEvent& event);
+
 // Qt 6.4 reports every second tap of a finger on one spot as a double click,
 // however long after the first. A control that keeps one of these tells a
 // real double click (two presses on it within the platform's double-click

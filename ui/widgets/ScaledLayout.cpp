@@ -42,6 +42,11 @@ QSizeF TScaledLayout::factorsOf(const QWidget* widget) {
     return {1, 1};
 }
 
+qreal TScaledLayout::shapeFactorOf(const QWidget* widget) {
+    const QSizeF factors = factorsOf(widget);
+    return qMin(factors.width(), factors.height());
+}
+
 namespace {
 // Letters, digits and signs as the window's texts use them, to measure how
 // wide a font sets a text.

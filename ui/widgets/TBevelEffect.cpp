@@ -44,8 +44,7 @@ void TBevelEffect::draw(QPainter* painter) {
     bevel.setRenderHint(QPainter::Antialiasing);
     bevel.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     // The edge is as wide as the design's, stretched with the window.
-    const QSizeF factors = TScaledLayout::factorsOf(qobject_cast<QWidget*>(parent()));
-    const qreal band = m_size / 2 * qMin(factors.width(), factors.height());
+    const qreal band = m_size / 2 * TScaledLayout::shapeFactorOf(qobject_cast<QWidget*>(parent()));
     bevel.setPen(QPen(QBrush(light), band));
     bevel.setBrush(Qt::NoBrush);
     const QRectF edge = box.adjusted(band / 2, band / 2, -band / 2, -band / 2);

@@ -42,8 +42,7 @@ void TSpeedButton::setIconTintColor(const QColor& tint) {
 // it stays inside the button however the window is stretched.
 void TSpeedButton::resizeEvent(QResizeEvent* event) {
     QToolButton::resizeEvent(event);
-    const QSizeF factors = TScaledLayout::factorsOf(this);
-    const int side = qRound(kIconSide * qMin(factors.width(), factors.height()));
+    const int side = qRound(kIconSide * TScaledLayout::shapeFactorOf(this));
     if (iconSize().width() != side) {
         setIconSize(QSize(side, side));
         updateIcon();

@@ -94,12 +94,8 @@ TfrmTarvik::Page TfrmTarvik::shownPage() const {
 // page shows; then the page opened gets the keys.
 void TfrmTarvik::showPage(Page page) {
     const Page from = shownPage();
-    if (from != page) {
-        takeEntry(from);
-        if (m_repeat->held())
-            m_repeat->endPress();
-        m_quietAfterChange->changed();
-    }
+    if (from != page)
+        leavePage(from);
     {
         FlagGuard switching(m_switchingPage);
         if (page == Page::Start) {
@@ -119,6 +115,15 @@ void TfrmTarvik::showPage(Page page) {
         }
     }
     pageOpened(page);
+}
+
+// What leaving `page` ends, however it is left: its entry is taken, a step
+// button held there is let go, and a press that follows at once does nothing.
+void TfrmTarvik::leavePage(Page page) {
+    takeEntry(page);
+    if (m_repeat->held())
+        m_repeat->endPress();
+    m_quietAfterChange->changed();
 }
 
 TEdit* TfrmTarvik::fieldOf(Page page) const {
@@ -160,10 +165,7 @@ void TfrmTarvik::stripChangedTheTab() {
     if (m_switchingPage || TabControl1->isHidden())
         return;
     const Page shown = shownPage();
-    takeEntry(shown == Page::So2 ? Page::MustWeight : Page::So2);
-    if (m_repeat->held())
-        m_repeat->endPress();
-    m_quietAfterChange->changed();
+    leavePage(shown == Page::So2 ? Page::MustWeight : Page::So2);
     if (!TabControl3->tabBar()->hasFocus())
         pageOpened(shown);
 }
