@@ -161,6 +161,7 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
     const bool focusByThisPress = std::exchange(m_focusByPress, false);
     QLineEdit::mousePressEvent(event);
     m_selectOnRelease = focusByThisPress && fromAFinger(*event);
+    emit pressed();
 }
 
 void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {

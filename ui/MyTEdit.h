@@ -51,6 +51,11 @@ public:
 
     std::function<void(TEdit* sender, QString& text)> OnValidate;
 
+signals:
+    // Every press of the pointer or a finger on the field (the phone's
+    // keyboard is asked for again).
+    void pressed();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

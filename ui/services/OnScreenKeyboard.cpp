@@ -1,21 +1,14 @@
 #include "OnScreenKeyboard.h"
 
+#include "KeyboardOnBus.h"
+#include "TextInputV3.h"
+
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusReply>
-#include <QDBusVariant>
 #include <QLineEdit>
 
 namespace {
-const QString kService = QStringLiteral("sm.puri.OSK0");
-const QString kPath = QStringLiteral("/sm/puri/OSK0");
-
-bool keyboardOnTheBus() {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(kService);
-}
+const OnScreenKeyboard* g_newest = nullptr;
 
 bool takesText(const QWidget* widget) {
     const auto* field = qobject_cast<const QLineEdit*>(widget);
@@ -23,39 +16,68 @@ bool takesText(const QWidget* widget) {
 }
 } // namespace
 
-OnScreenKeyboard::OnScreenKeyboard(QWidget* window) : QObject(window), m_window(window) {
+OnScreenKeyboard::OnScreenKeyboard(QWidget* window)
+    : QObject(window), m_window(window), m_textInput(TextInputV3::create(window)), m_bus(new KeyboardOnBus(QDBusConnection::sessionBus(), this)) {
+    g_newest = this;
     m_settle.setSingleShot(true);
     m_settle.setInterval(0);
     connect(&m_settle, &QTimer::timeout, this, &OnScreenKeyboard::focusSettled);
     connect(qApp, &QApplication::focusChanged, &m_settle, qOverload<>(&QTimer::start));
+    // The protocol binds after the registry is read, and the keyboard may
+    // come to the bus after the program: each is told the field then.
+    if (m_textInput)
+        connect(m_textInput.get(), &TextInputV3::activeChanged, &m_settle, qOverload<>(&QTimer::start));
+    connect(m_bus, &KeyboardOnBus::presenceChanged, &m_settle, qOverload<>(&QTimer::start));
+}
+
+OnScreenKeyboard::~OnScreenKeyboard() {
+    if (g_newest == this)
+        g_newest = nullptr;
+}
+
+bool OnScreenKeyboard::textInputActive() const {
+    return m_textInput && m_textInput->isActive();
+}
+
+QLineEdit* OnScreenKeyboard::fieldWithTheKeys() const {
+    QWidget* now = QApplication::focusWidget();
+    return now && now->window() == m_window && takesText(now) ? static_cast<QLineEdit*>(now) : nullptr;
 }
 
 void OnScreenKeyboard::focusSettled() {
-    const QWidget* now = QApplication::focusWidget();
-    const bool fieldHasKeys = now && now->window() == m_window && takesText(now);
-    if (fieldHasKeys == m_asked)
+    QLineEdit* field = fieldWithTheKeys();
+    if (textInputActive()) {
+        m_textInput->client().setField(field);
         return;
-    if (!keyboardOnTheBus())
+    }
+    if (!m_bus->isPresent())
         return;
-    request(fieldHasKeys);
+    if (field && field != m_askedFor && !m_bus->isShown())
+        m_bus->setVisible(true);
+    else if (!field && m_askedFor)
+        m_bus->setVisible(false);
+    m_askedFor = field;
 }
 
-// Sent without waiting for the answer: the keyboard is another process, and
-// typing must not wait for it.
-void OnScreenKeyboard::request(bool visible) {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("SetVisible"));
-    call << visible;
-    QDBusConnection::sessionBus().send(call);
-    m_asked = visible;
+// A press that gives a field the keys is answered when the focus settles;
+// one on the field the keyboard was asked for already asks again, shown or
+// not.
+void OnScreenKeyboard::fieldPressed() {
+    QLineEdit* field = fieldWithTheKeys();
+    if (textInputActive()) {
+        m_textInput->client().fieldPressed(field);
+        return;
+    }
+    if (m_bus->isPresent() && field && field == m_askedFor)
+        m_bus->setVisible(true);
 }
 
-bool OnScreenKeyboard::isShown() {
-    if (!keyboardOnTheBus())
-        return false;
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    get << kService << QStringLiteral("Visible");
-    const QDBusReply<QDBusVariant> reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 500);
-    return reply.isValid() && reply.value().variant().toBool();
+bool OnScreenKeyboard::isShown() const {
+    if (m_bus->isPresent())
+        return m_bus->isShown();
+    return textInputActive() && m_textInput->client().isEnabled();
+}
+
+bool OnScreenKeyboard::shownForTheWindow() {
+    return g_newest && g_newest->isShown();
 }

@@ -1,32 +1,53 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
-class QWidget;
+#include <memory>
 
-// Phosh's on-screen keyboard (squeekboard) on the session bus, at
-// sm.puri.OSK0. Qt 6.4 speaks none of the text-input protocols phoc offers,
-// so the keyboard does not open by itself there: while a field of the window
-// holds the keys the program asks for it, and when none does it hides it
-// again. Without that service on the bus (a desktop, no session bus) it does
-// nothing.
+class KeyboardOnBus;
+class QLineEdit;
+class QWidget;
+class TextInputV3;
+
+// The phone's own keyboard for the window's fields. While a field of the
+// window has the keys the keyboard is asked for, with the field's content
+// type where the platform carries one; when none has it is let go; a press on
+// a field asks for it again, since the user may have hidden it.
+// - Under a compositor that offers Wayland's text-input v3 where Qt speaks
+//   none of its own (phoc, Phosh's compositor): through that protocol
+//   (TextInputV3), which also carries what the keyboard types.
+// - Elsewhere, where Phosh's keyboard is on the session bus: asked to show
+//   and hide over the bus (KeyboardOnBus); its keys arrive as key events.
+// - Elsewhere Qt's own input method does what the platform does.
+// Whether the keyboard shows is known at once, without asking anyone: the
+// back key belongs to the keyboard while it shows.
 class OnScreenKeyboard : public QObject {
     Q_OBJECT
 public:
     explicit OnScreenKeyboard(QWidget* window);
+    ~OnScreenKeyboard() override;
 
-    // The keyboard's own word on whether it shows; false without it.
-    static bool isShown();
+    // A press on one of the window's fields.
+    void fieldPressed();
+
+    // Whether this window's keyboard shows, as last heard.
+    bool isShown() const;
+    // The same for the newest window's keyboard; false without one.
+    static bool shownForTheWindow();
 
 private:
     void focusSettled();
-    void request(bool visible);
+    QLineEdit* fieldWithTheKeys() const;
+    bool textInputActive() const;
 
     QWidget* m_window;
     // The focus passes through other controls on its way (a tab that opens
     // gives it to its first control, then to its field): the keyboard is
     // asked once it has settled, so that it does not flicker.
     QTimer m_settle;
-    bool m_asked = false; // shown at our request
+    std::unique_ptr<TextInputV3> m_textInput;
+    KeyboardOnBus* m_bus;
+    QPointer<QLineEdit> m_askedFor; // the field the bus's keyboard was shown for
 };

@@ -5,10 +5,11 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 
-// Qt's input method knows the keyboards it drives itself; Phosh's keyboard,
-// which the program asks for over the session bus, tells its own state.
+// Qt's input method knows the keyboards it drives itself; the phone's
+// keyboard the window asks for itself is known to the window's
+// OnScreenKeyboard. Both answer at once.
 VirtualKeyboardService defaultVirtualKeyboardService() {
-    return [] { return QGuiApplication::inputMethod()->isVisible() || OnScreenKeyboard::isShown(); };
+    return [] { return QGuiApplication::inputMethod()->isVisible() || OnScreenKeyboard::shownForTheWindow(); };
 }
 
 namespace {

@@ -60,7 +60,9 @@ TfrmTarvik::TfrmTarvik(QWidget* parent)
         LoadLangFromStrings(&*defaultTable);
     QApplication::instance()->installEventFilter(this); // FormKeyUp
     setReportOwner(this);
-    new OnScreenKeyboard(this);
+    auto* keyboard = new OnScreenKeyboard(this);
+    for (TEdit* field : {Edit1, edtSugar})
+        connect(field, &TEdit::pressed, keyboard, &OnScreenKeyboard::fieldPressed);
 
     FormCreate();
 }
