@@ -13,7 +13,8 @@
 #
 # Then phoc, Phosh's compositor, headless at 720 x 1440 at scale 2 as on a
 # PinePhone: the start page fills the screen, with no title bar of the
-# program's own.
+# program's own. And phoc with Phosh's keyboard, tapped
+# (check-phone-keyboard.sh).
 #
 # And a desktop stays as designed: under X11 the window opens at 375 x 608,
 # centred, and says it is not resizable (minimum = maximum in its
@@ -24,7 +25,10 @@
 # With TARVIK_PHONE_PICTURES set to a folder, every picture is kept there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-missing.sh xvfb xauth weston phoc grim qt6-wayland xdotool imagemagick x11-utils
+# squeekboard, wtype, gdbus (libglib2.0-bin) and dconf: Phosh's keyboard on a
+# session bus of the check's own (check-phone-keyboard.sh).
+bash scripts/install-missing.sh xvfb xauth weston phoc grim qt6-wayland xdotool imagemagick x11-utils \
+    squeekboard wtype libglib2.0-bin dconf-service dconf-gsettings-backend dbus-daemon
 
 program=$PWD/build/dev/app/tarvik
 render=$PWD/build/dev/tools/render_pages
@@ -194,6 +198,8 @@ fi
 size=$(identify -format '%wx%h' "$shown")
 [[ $size == 720x1440 ]] || { echo "  phoc: picture is $size" >&2; exit 1; }
 compare_page "$shown" start 720 1440 "phoc"
+
+dbus-run-session -- bash scripts/check-phone-keyboard.sh
 
 echo "X11 desktop, 1024x1280"
 Xvfb ":$display" -screen 0 1024x1280x24 -nolisten tcp >/dev/null 2>&1 &

@@ -25,8 +25,10 @@
 // CalculatorPagesBuild.cpp (the calculators' header and tab strip),
 // StepButtons.cpp with StepRepeat (held step buttons), LanguageHandlers.cpp
 // and ControlBuilders.cpp. What tests replace is in services/ (the error
-// report, locale numbers, virtual keyboard, and Phosh's keyboard asked for
-// while a field has the keys). The controls themselves, and the
+// report, locale numbers, virtual keyboard, and the phone's keyboard asked
+// for while a field has the keys: OnScreenKeyboard, over Wayland's
+// text-input v3 (TextInputV3, TextInputClient) or Phosh's keyboard on the
+// session bus (KeyboardOnBus)). The controls themselves, and the
 // helpers any widget could use, are the widget layer in widgets/ (a library
 // of its own); texts come from text/, links and mail go out through actions/.
 #pragma once

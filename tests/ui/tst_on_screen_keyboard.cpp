@@ -67,8 +67,8 @@ private:
             QMutexLocker lock(&m_mutex);
             m_shown = visible;
         }
-        QDBusMessage changed = QDBusMessage::createSignal(kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                          QStringLiteral("PropertiesChanged"));
+        QDBusMessage changed = QDBusMessage::createSignal(
+            kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"));
         changed << kService << QVariantMap{{QStringLiteral("Visible"), visible}} << QStringList();
         m_bus.send(changed);
     }
@@ -105,14 +105,15 @@ private:
 void TestOnScreenKeyboard::initTestCase() {
     if (!QDBusConnection::sessionBus().isConnected())
         QFAIL("no session bus: run the test under dbus-run-session");
-    m_standInBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-in keyboard"));
+    m_standInBus =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-in keyboard"));
     QVERIFY(m_standInBus.isConnected());
     QVERIFY(m_standInBus.baseService() != QDBusConnection::sessionBus().baseService());
     m_keyboard = new StandInKeyboard(m_standInBus);
     m_keyboard->moveToThread(&m_thread);
     m_thread.start();
-    QVERIFY(m_standInBus.registerObject(kPath, m_keyboard,
-                                        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
+    QVERIFY(m_standInBus.registerObject(
+        kPath, m_keyboard, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
 }
 
 void TestOnScreenKeyboard::cleanupTestCase() {

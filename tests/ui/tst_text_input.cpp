@@ -52,15 +52,17 @@ void TestTextInput::requests_data() {
     QTest::addColumn<QStringList>("sent");
     const QStringList enableSo2 = {"enable", "type 0 2", "text 30 2 0", "commit"};
     QTest::newRow("the SO2 field asks for digits") << QStringList{"enter", "field:Edit1"} << enableSo2;
-    QTest::newRow("entered after the field had the keys")
-        << QStringList{"field:Edit1", "enter"} << enableSo2;
+    QTest::newRow("entered after the field had the keys") << QStringList{"field:Edit1", "enter"} << enableSo2;
     QTest::newRow("the must-weight field asks for the normal keyboard")
         << QStringList{"enter", "field:edtSugar"}
         << QStringList{"enable", "type 0 0", "text 20.00 5 5", "commit"};
     QTest::newRow("no field has the keys: disabled")
         << QStringList{"enter", "field:Edit1", "field:none"} << enableSo2 + QStringList{"disable", "commit"};
+    // Disabled first: the compositor shows a hidden keyboard only for an
+    // enable that follows a disable.
+    const QStringList anew = QStringList{"disable", "commit"} + enableSo2;
     QTest::newRow("a press on the field enables it anew")
-        << QStringList{"enter", "field:Edit1", "press:Edit1", "press:Edit1"} << enableSo2 + enableSo2 + enableSo2;
+        << QStringList{"enter", "field:Edit1", "press:Edit1", "press:Edit1"} << enableSo2 + anew + anew;
     QTest::newRow("a press on another field waits for the keys")
         << QStringList{"enter", "field:Edit1", "press:edtSugar"} << enableSo2;
     QTest::newRow("nothing before the surface has the focus")
@@ -122,27 +124,42 @@ void TestTextInput::keyboardTypesAsKeysDo_data() {
     QTest::addColumn<bool>("keepsTheKeys");
 
     QTest::newRow("digits replace the selection")
-        << "Edit1" << "" << QStringList{"commit:4", "done", "commit:5", "done"} << "45" << "45" << true;
-    QTest::newRow("the filter drops letters")
-        << "Edit1" << "" << QStringList{"commit:4a2", "done"} << "4a2" << "42" << true;
+        << "Edit1"
+        << "" << QStringList{"commit:4", "done", "commit:5", "done"} << "45"
+        << "45" << true;
+    QTest::newRow("the filter drops letters") << "Edit1"
+                                              << "" << QStringList{"commit:4a2", "done"} << "4a2"
+                                              << "42" << true;
     QTest::newRow("a line break is Return: confirmed, the field left")
-        << "Edit1" << "" << QStringList{"commit:75\n", "done"} << "75\r" << "75" << false;
-    QTest::newRow("erase takes the selection")
-        << "Edit1" << "" << QStringList{"delete:1,0", "done"} << "\b" << "" << true;
-    QTest::newRow("erase before the caret")
-        << "Edit1" << "End" << QStringList{"delete:1,0", "done"} << "\b" << "3" << true;
+        << "Edit1"
+        << "" << QStringList{"commit:75\n", "done"} << "75\r"
+        << "75" << false;
+    QTest::newRow("erase takes the selection") << "Edit1"
+                                               << "" << QStringList{"delete:1,0", "done"} << "\b"
+                                               << "" << true;
+    QTest::newRow("erase before the caret") << "Edit1"
+                                            << "End" << QStringList{"delete:1,0", "done"} << "\b"
+                                            << "3" << true;
     QTest::newRow("erase and type in one done")
-        << "Edit1" << "End" << QStringList{"delete:1,0", "commit:5", "done"} << "\b5" << "35" << true;
+        << "Edit1"
+        << "End" << QStringList{"delete:1,0", "commit:5", "done"} << "\b5"
+        << "35" << true;
     QTest::newRow("a second separator is dropped")
-        << "Edit1" << "End" << QStringList{"commit:,", "done", "commit:.5", "done"} << ",.5" << "30,5" << true;
+        << "Edit1"
+        << "End" << QStringList{"commit:,", "done", "commit:.5", "done"} << ",.5"
+        << "30,5" << true;
     QTest::newRow("a decimal reading in two keyboard views")
-        << "edtSugar" << "End" << QStringList{"delete:2,0", "commit:5", "done", "commit:\n", "done"} << "\b\b5\r"
+        << "edtSugar"
+        << "End" << QStringList{"delete:2,0", "commit:5", "done", "commit:\n", "done"} << "\b\b5\r"
         << "20.5" << false;
     QTest::newRow("preedit is not typed until committed")
-        << "edtSugar" << "" << QStringList{"preedit:1", "done", "preedit:", "commit:18,5", "done"} << "18,5"
+        << "edtSugar"
+        << "" << QStringList{"preedit:1", "done", "preedit:", "commit:18,5", "done"} << "18,5"
         << "18,5" << true;
     QTest::newRow("a wrong entry is reported once and keeps the keys, as typed")
-        << "edtSugar" << "" << QStringList{"commit:1,2,3\n", "done"} << "1,2,3\r" << "1,2,3" << true;
+        << "edtSugar"
+        << "" << QStringList{"commit:1,2,3\n", "done"} << "1,2,3\r"
+        << "1,2,3" << true;
 }
 
 void TestTextInput::keyboardTypesAsKeysDo() {
@@ -197,7 +214,8 @@ void TestTextInput::keyboardTypesAsKeysDo() {
         else if (event.startsWith(QLatin1String("preedit:")))
             client.preeditString(argument, int(argument.size()), int(argument.size()));
         else if (event.startsWith(QLatin1String("delete:")))
-            client.deleteSurroundingText(argument.section(u',', 0, 0).toUInt(), argument.section(u',', 1).toUInt());
+            client.deleteSurroundingText(argument.section(u',', 0, 0).toUInt(),
+                                         argument.section(u',', 1).toUInt());
         else if (event == QLatin1String("done"))
             client.done(static_cast<quint32>(log.sent.count(QStringLiteral("commit"))));
         if (event.startsWith(QLatin1String("preedit:1")))
@@ -224,10 +242,10 @@ void TestTextInput::cursorRectangleFollowsTheField() {
     QCOMPARE(log.cursors.size(), 1);
     const QRect field(f.window->Edit1->mapTo(f.window.get(), QPoint(0, 0)), f.window->Edit1->size());
     QVERIFY2(field.contains(log.cursors.last().center()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                 .arg(log.cursors.last().x())
-                                                                 .arg(log.cursors.last().y())
-                                                                 .arg(log.cursors.last().width())
-                                                                 .arg(log.cursors.last().height())));
+                                                                         .arg(log.cursors.last().x())
+                                                                         .arg(log.cursors.last().y())
+                                                                         .arg(log.cursors.last().width())
+                                                                         .arg(log.cursors.last().height())));
     QTest::keyClick(f.window->Edit1, Qt::Key_Home);
     QCOMPARE(log.cursors.size(), 2); // told once, though the selection and the caret both moved
     QVERIFY(log.cursors.last().x() < log.cursors.first().x());

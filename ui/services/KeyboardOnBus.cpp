@@ -15,10 +15,9 @@ const QString kVisible = QStringLiteral("Visible");
 
 KeyboardOnBus::KeyboardOnBus(const QDBusConnection& bus, QObject* parent)
     : QObject(parent), m_bus(bus),
-      m_watcher(new QDBusServiceWatcher(kService, bus,
-                                        QDBusServiceWatcher::WatchForRegistration |
-                                            QDBusServiceWatcher::WatchForUnregistration,
-                                        this)) {
+      m_watcher(new QDBusServiceWatcher(
+          kService, bus,
+          QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration, this)) {
     if (!m_bus.isConnected())
         return;
     connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] { readVisible(); });
@@ -55,7 +54,8 @@ void KeyboardOnBus::readVisible() {
 void KeyboardOnBus::setVisible(bool visible) {
     if (!m_bus.isConnected())
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("SetVisible"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("SetVisible"));
     call << visible;
     m_bus.send(call);
 }

@@ -14,7 +14,8 @@ class QDBusServiceWatcher;
 class KeyboardOnBus : public QObject {
     Q_OBJECT
 public:
-    explicit KeyboardOnBus(const QDBusConnection& bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    explicit KeyboardOnBus(const QDBusConnection& bus = QDBusConnection::sessionBus(),
+                           QObject* parent = nullptr);
 
     // Someone answers at sm.puri.OSK0, as far as the bus has told.
     bool isPresent() const { return m_present; }
@@ -27,7 +28,8 @@ signals:
     void presenceChanged(bool present);
 
 private slots:
-    void propertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
+    void propertiesChanged(const QString& interface, const QVariantMap& changed,
+                           const QStringList& invalidated);
 
 private:
     void readVisible();

@@ -17,7 +17,8 @@ bool takesText(const QWidget* widget) {
 } // namespace
 
 OnScreenKeyboard::OnScreenKeyboard(QWidget* window)
-    : QObject(window), m_window(window), m_textInput(TextInputV3::create(window)), m_bus(new KeyboardOnBus(QDBusConnection::sessionBus(), this)) {
+    : QObject(window), m_window(window), m_textInput(TextInputV3::create(window)),
+      m_bus(new KeyboardOnBus(QDBusConnection::sessionBus(), this)) {
     g_newest = this;
     m_settle.setSingleShot(true);
     m_settle.setInterval(0);

@@ -75,9 +75,13 @@ void TextInputClient::setField(QLineEdit* field) {
         disableInput();
 }
 
+// Disabled first: an enable that follows an enable is a mere change of state
+// to the compositor, which does not show a hidden keyboard again.
 void TextInputClient::fieldPressed(const QLineEdit* field) {
-    if (m_entered && field && field == m_field)
-        enableForField();
+    if (!m_entered || !field || field != m_field)
+        return;
+    disableInput();
+    enableForField();
 }
 
 void TextInputClient::enter() {
@@ -178,9 +182,10 @@ bool TextInputClient::sendState(bool always) {
     Told now;
     now.text = field->text();
     const int cursor = field->cursorPosition();
-    const int anchor = field->hasSelectedText()
-                           ? (cursor == field->selectionStart() ? field->selectionEnd() : field->selectionStart())
-                           : cursor;
+    const int anchor =
+        field->hasSelectedText()
+            ? (cursor == field->selectionStart() ? field->selectionEnd() : field->selectionStart())
+            : cursor;
     now.cursor = utf8Length(QStringView(now.text).first(cursor));
     now.anchor = utf8Length(QStringView(now.text).first(anchor));
     const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();

@@ -12,6 +12,8 @@
 
 #include <QtGui/private/qguiapplication_p.h>
 
+#include <wayland-client.h>
+
 namespace {
 class Manager : public QWaylandClientExtensionTemplate<Manager>, public QtWayland::zwp_text_input_manager_v3 {
 public:
@@ -20,6 +22,24 @@ public:
         if (isInitialized())
             destroy();
     }
+};
+
+// The seat, bound by the program itself: Qt's own answer for "wl_seat"
+// dereferences its input device, which a compositor without input devices
+// (phoc headless) does not have, and the seat may come later.
+class Seat : public QWaylandClientExtension {
+public:
+    Seat() : QWaylandClientExtension(1) {}
+    ~Seat() override {
+        if (seat)
+            wl_seat_destroy(seat);
+    }
+    const wl_interface* extensionInterface() const override { return &wl_seat_interface; }
+    void bind(wl_registry* registry, int id, int /*version*/) override {
+        seat = static_cast<wl_seat*>(
+            wl_registry_bind(registry, static_cast<uint32_t>(id), &wl_seat_interface, 1));
+    }
+    wl_seat* seat = nullptr;
 };
 
 // Qt's Wayland plugin drives the keyboard itself where the compositor speaks
@@ -50,6 +70,7 @@ struct TextInputV3::Binding : QtWayland::zwp_text_input_v3, TextInputRequests {
 
     QWidget* window;
     Manager manager;
+    Seat seat;
     TextInputClient client;
     bool focused = false; // the window's surface has the text-input focus
 
@@ -101,10 +122,11 @@ std::unique_ptr<TextInputV3> TextInputV3::create(QWidget* window) {
     return std::unique_ptr<TextInputV3>(new TextInputV3(window));
 }
 
-// The manager binds once the registry has been read (a queued call of
-// Qt's); the seat's text input follows.
+// The manager and the seat bind once the registry has been read (a queued
+// call of Qt's) or once they appear; the seat's text input follows both.
 TextInputV3::TextInputV3(QWidget* window) : m_binding(std::make_unique<Binding>(window)) {
     connect(&m_binding->manager, &Manager::activeChanged, this, &TextInputV3::bindSeat);
+    connect(&m_binding->seat, &Seat::activeChanged, this, &TextInputV3::bindSeat);
 }
 
 TextInputV3::~TextInputV3() = default;
@@ -118,12 +140,8 @@ TextInputClient& TextInputV3::client() {
 }
 
 void TextInputV3::bindSeat() {
-    if (!m_binding->manager.isActive() || m_binding->isInitialized())
+    if (!m_binding->manager.isActive() || !m_binding->seat.seat || m_binding->isInitialized())
         return;
-    auto* seat = static_cast<wl_seat*>(
-        QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_seat"));
-    if (!seat)
-        return;
-    m_binding->init(m_binding->manager.get_text_input(seat));
+    m_binding->init(m_binding->manager.get_text_input(m_binding->seat.seat));
     emit activeChanged(true);
 }

@@ -9,7 +9,8 @@
 // keyboard the window asks for itself is known to the window's
 // OnScreenKeyboard. Both answer at once.
 VirtualKeyboardService defaultVirtualKeyboardService() {
-    return [] { return QGuiApplication::inputMethod()->isVisible() || OnScreenKeyboard::shownForTheWindow(); };
+    return
+        [] { return QGuiApplication::inputMethod()->isVisible() || OnScreenKeyboard::shownForTheWindow(); };
 }
 
 namespace {

@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# The phone's own keyboard, as on Phosh: phoc, Phosh's compositor, at 720 x
+# 1440 at scale 2, with Phosh's keyboard squeekboard on the session bus
+# (run this under dbus-run-session: scripts/check-phone.sh does). phoc runs
+# with its x11 backend inside Xvfb: headless phoc has no seat until an input
+# device comes, so neither squeekboard nor a VNC server could start there;
+# the x11 backend gives it a real pointer and keyboard, and xdotool's clicks
+# on its window are real taps on the program and on the keyboard.
+#
+# Shows, each checked:
+# - a tap on Start opens the SO2 tab with squeekboard's number pad;
+# - taps on the pad's 4, 5 and Return make the same page as the keys 4, 5
+#   and Return typed (wtype), and another than before;
+# - the keyboard hidden by its own means (SetVisible false) comes back on a
+#   tap on the field;
+# - the must-weight field's keyboard types a decimal reading, separator and
+#   all: 1, 8, ".", 5 and Return make the page the same keys make.
+#
+# build/dev must hold the program. With TARVIK_PHONE_PICTURES set to a
+# folder, the pictures are kept there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || { echo "check-phone-keyboard: no session bus (dbus-run-session)" >&2; exit 1; }
+
+program=$PWD/build/dev/app/tarvik
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "  $*" >&2
+    for log in "$work"/*.log; do
+        echo "  -- $log" >&2
+        tail -20 "$log" | sed 's/^/    /' >&2
+    done
+    exit 1
+}
+
+# wait_for <what> <command...>: up to 10 s.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 100); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "gave up waiting for $what"
+}
+
+keyboard_visible() {
+    gdbus call --session --dest sm.puri.OSK0 --object-path /sm/puri/OSK0 \
+        --method org.freedesktop.DBus.Properties.Get sm.puri.OSK0 Visible 2>/dev/null | grep -q true
+}
+keyboard_hidden() {
+    gdbus call --session --dest sm.puri.OSK0 --object-path /sm/puri/OSK0 \
+        --method org.freedesktop.DBus.Properties.Get sm.puri.OSK0 Visible 2>/dev/null | grep -q false
+}
+
+display=$(for d in $(seq 120 199); do [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]] || { echo "$d"; break; }; done)
+Xvfb ":$display" -screen 0 760x1480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=("$!")
+wait_for "Xvfb" test -e "/tmp/.X11-unix/X$display"
+export DISPLAY=:$display
+
+printf '[core]\nxwayland=false\n[output:X11-1]\nmode=720x1440\nscale=2\n' >"$work/phoc.ini"
+# As Phosh has it: the screen keyboard enabled, which squeekboard follows.
+cat >"$work/session.sh" <<EOF
+#!/bin/bash
+gsettings set org.gnome.desktop.a11y.applications screen-keyboard-enabled true
+squeekboard >"$work/squeekboard.log" 2>&1 &
+exec env XDG_CURRENT_DESKTOP=Phosh:GNOME QT_QPA_PLATFORM=wayland LANG=en_US.UTF-8 LC_ALL= "$program" >"$work/program.log" 2>&1
+EOF
+
+output_window() { xwininfo -root -tree | awk '/ 720x1440\+/ {print $1; exit}'; }
+has_output_window() { [[ -n $(output_window) ]]; }
+squeekboard_up() { gdbus introspect --session --dest sm.puri.OSK0 --object-path /sm/puri/OSK0; }
+
+window=""
+# tap <x> <y>: output pixels.
+tap() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.5
+}
+# design <x> <y>: the design's point on the output, the keyboard hidden.
+design() { echo "$(($1 * 720 / 375)) $(($2 * 1440 / 608))"; }
+snap() {
+    WAYLAND_DISPLAY=$socket grim "$work/$1.png"
+    [[ -z ${TARVIK_PHONE_PICTURES:-} ]] || { mkdir -p "$TARVIK_PHONE_PICTURES"; cp "$work/$1.png" "$TARVIK_PHONE_PICTURES/phoc-keyboard-$1.png"; }
+}
+same() {
+    local distance
+    # compare: 0 alike, 1 different, 2 failed to compare.
+    distance=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1) && return 0
+    [[ $? -eq 1 ]] || fail "compare $1 $2: $distance"
+    echo "  ($1 and $2 differ in $distance pixels)"
+    return 1
+}
+
+# session <name> <steps>: phoc, squeekboard and the program, anew.
+session() {
+    local name=$1
+    WLR_BACKENDS=x11 WLR_RENDERER=pixman phoc -C "$work/phoc.ini" -E "bash $work/session.sh" >"$work/phoc.log" 2>&1 &
+    local phoc=$!
+    pids+=("$phoc")
+    wait_for "phoc's window" has_output_window
+    window=$(output_window)
+    socket=""
+    for _ in $(seq 100); do
+        socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* 2>/dev/null | grep -v lock | head -1 || true)
+        [[ -n $socket ]] && break
+        sleep 0.1
+    done
+    [[ -n $socket ]] || fail "phoc made no socket"
+    wait_for "squeekboard on the bus" squeekboard_up
+    wait_for "the program's start page" pgrep -f "$program"
+    sleep 2 # the first frame
+    "$name"
+    kill "$phoc" 2>/dev/null || true
+    wait "$phoc" 2>/dev/null || true
+}
+
+# The keys typed: the same digits and Return, from the virtual keyboard.
+typed() {
+    tap $(design 330 573) # Start
+    wait_for "the keyboard, after Start" keyboard_visible
+    WAYLAND_DISPLAY=$socket wtype 45
+    WAYLAND_DISPLAY=$socket wtype -k Return
+    wait_for "the keyboard to go, after Return" keyboard_hidden
+    sleep 0.5
+    snap so2-typed
+    tap $(design 281 74) # the must-weight tab
+    wait_for "the keyboard, on the must-weight tab" keyboard_visible
+    WAYLAND_DISPLAY=$socket wtype 18.5
+    WAYLAND_DISPLAY=$socket wtype -k Return
+    wait_for "the keyboard to go, after Return" keyboard_hidden
+    sleep 0.5
+    snap mustweight-typed
+}
+
+# The same on the phone's keyboard, tapped.
+tapped() {
+    snap start
+    tap $(design 330 573) # Start
+    wait_for "the keyboard, after Start" keyboard_visible
+    grep -q 'Loaded layout Resource: number/' "$work/squeekboard.log" ||
+        fail "Start: squeekboard shows no number pad"
+    sleep 0.5
+    snap so2-pad
+    echo "  Start: the SO2 field has the keys, squeekboard shows its number pad"
+    tap 207 1175 # 4
+    tap 282 1175 # 5
+    tap 570 1382 # Return
+    wait_for "the keyboard to go, after the pad's Return" keyboard_hidden
+    sleep 0.5
+    snap so2-tapped
+
+    tap $(design 109 123) # the field: the keyboard again
+    wait_for "the keyboard, after a tap on the field" keyboard_visible
+    gdbus call --session --dest sm.puri.OSK0 --object-path /sm/puri/OSK0 --method sm.puri.OSK0.SetVisible false >/dev/null
+    wait_for "the keyboard to hide itself" keyboard_hidden
+    sleep 0.5
+    tap $(design 109 123)
+    wait_for "the keyboard, after a tap on the field it hid from" keyboard_visible
+    echo "  hidden by its own means, the keyboard comes back on a tap on the field"
+    tap 570 1382 # the pad's Return: nothing changed, the field left
+    wait_for "the keyboard to go" keyboard_hidden
+    sleep 0.5
+
+    tap $(design 281 74) # the must-weight tab
+    wait_for "the keyboard, on the must-weight tab" keyboard_visible
+    sleep 0.5
+    snap mustweight-keyboard
+    tap 62 1382   # 123: the number view
+    tap 36 1074   # 1
+    tap 538 1074  # 8
+    tap 544 1380  # .
+    tap 322 1074  # 5
+    tap 656 1380  # Return
+    wait_for "the keyboard to go, after Return on the must-weight tab" keyboard_hidden
+    sleep 0.5
+    snap mustweight-tapped
+}
+
+echo "phoc with squeekboard, 720x1440 at scale 2"
+session tapped
+session typed
+same so2-tapped so2-typed || fail "the pad's 4, 5 and Return made another page than the keys"
+! same so2-tapped start >/dev/null || fail "the pad's taps changed nothing"
+echo "  the pad's 4, 5 and Return: the same SO2 page as the keys typed"
+same mustweight-tapped mustweight-typed || fail "the keyboard's 18.5 made another page than the keys"
+echo "  the must-weight keyboard's 1, 8, '.', 5 and Return: the same page as the keys typed"
+echo "check-phone-keyboard: the phone's keyboard types as the keys do"
