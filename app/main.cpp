@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -19,8 +18,6 @@ int main(int argc, char* argv[]) {
     // where a phone shell says so. Qt 6 leaves the orientation lock to the
     // platform's packaging; on the desktop the window simply keeps its shape.
     applyWindowSizing(&frmTarvik, TfrmTarvik::kDesignSize, windowSizingHere());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        frmTarvik.move(screen->availableGeometry().center() - frmTarvik.rect().center());
     frmTarvik.show();
     return QApplication::exec();
 }

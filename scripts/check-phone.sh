@@ -238,6 +238,35 @@ DISPLAY=:$display import -window "$window" "$work/desktop-540.png"
 compare_page "$work/desktop-540.png" start 540 960 "X11 given 540x960"
 [[ -z ${TARVIK_PHONE_PICTURES:-} ]] || cp "$work/desktop.png" "$work/desktop-540.png" "$TARVIK_PHONE_PICTURES/"
 
+echo "X11 desktop, a 1024x600 netbook"
+display=$((display + 1))
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x600x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=("$!")
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
+[[ -e /tmp/.X11-unix/X$display ]] || { echo "  netbook: Xvfb did not start" >&2; exit 1; }
+DISPLAY=:$display QT_QPA_PLATFORM=xcb LANG=en_US.UTF-8 "$program" >"$work/program.log" 2>&1 &
+tarvik=$!
+pids+=("$tarvik")
+window=""
+for _ in $(seq 100); do
+    window=$(DISPLAY=:$display xdotool search --onlyvisible --pid "$tarvik" 2>/dev/null | tail -1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { echo "  netbook: no window" >&2; exit 1; }
+sleep 1
+read -r x y w h < <(DISPLAY=:$display xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF}
+    /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+echo "  window at $x $y, ${w}x$h"
+if ((x < 0 || y < 0 || x + w > 1024 || y + h > 600 || h >= 608)); then
+    echo "  netbook: the window is not wholly on the 1024x600 screen" >&2
+    failures=$((failures + 1))
+fi
+DISPLAY=:$display import -window "$window" "$work/netbook.png"
+compare_page "$work/netbook.png" start "$w" "$h" "X11 on 1024x600"
+[[ -z ${TARVIK_PHONE_PICTURES:-} ]] || cp "$work/netbook.png" "$TARVIK_PHONE_PICTURES/"
+
 if ((failures)); then
     echo "check-phone: $failures pictures differ" >&2
     exit 1

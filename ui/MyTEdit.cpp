@@ -2,11 +2,13 @@
 
 #include "ErrorReport.h"
 #include "FlagGuard.h"
+#include "ScaledLayout.h"
 
 #include <QFocusEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 #include <algorithm>
@@ -44,11 +46,17 @@ private:
 };
 } // namespace
 
+namespace {
+// QLineEdit keeps 2 px between its frame and the text on either side, and
+// 1 px above and below; the field gives the sides to the text, so that its
+// whole prompt shows in the narrow SO2 box at the design size.
+constexpr int kLineEditSide = 2;
+constexpr int kLineEditTop = 1;
+constexpr int kDesignSideMargin = -kLineEditSide;
+} // namespace
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    // QLineEdit keeps 2 px between its frame and the text on either side; the
-    // field gives them to the text, so that its whole prompt shows in the
-    // narrow SO2 box at the field's size.
-    setTextMargins(-2, 0, -2, 0);
+    setTextMargins(kDesignSideMargin, 0, kDesignSideMargin, 0);
     auto* filter = new CharacterFilter(this);
     setValidator(filter);
     connect(this, &QLineEdit::textChanged, filter, [filter](const QString& text) { filter->before = text; });
@@ -200,6 +208,23 @@ void TEdit::hideEvent(QHideEvent* event) {
     QLineEdit::hideEvent(event);
     if (!event->spontaneous() && hasFocus())
         clearFocus();
+}
+
+// Stretched, the space between the frame and the text stretches with the
+// field: the style's frame and QLineEdit's own margins keep their pixels, so
+// the text margins make up the rest.
+void TEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    const QSizeF factors = TScaledLayout::factorsOf(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    const int side = frame + kLineEditSide;
+    const int sideMargin = qRound((side + kDesignSideMargin) * factors.width()) - side;
+    const int topMargin = 0;
+    const QMargins margins(sideMargin, topMargin, sideMargin, topMargin);
+    if (textMargins() != margins)
+        setTextMargins(margins);
 }
 
 QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {

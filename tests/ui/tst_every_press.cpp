@@ -118,20 +118,28 @@ void TestEveryPress::leavingTheWindowReportsNothing() {
 void TestEveryPress::reportBelongsToTheWindow_data() {
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("as designed") << QPoint(300, 100) << TfrmTarvik::kDesignSize;
-    QTest::newRow("stretched") << QPoint(10, 10) << QSize(540, 960);
-    QTest::newRow("at the screen's left edge") << QPoint(0, 0) << TfrmTarvik::kDesignSize;
+    QTest::addColumn<QSize>("resizedTo"); // while the report shows (a phone turned)
+    QTest::newRow("as designed") << QPoint(300, 100) << TfrmTarvik::kDesignSize << QSize();
+    QTest::newRow("stretched") << QPoint(10, 10) << QSize(540, 960) << QSize();
+    QTest::newRow("at the screen's left edge") << QPoint(0, 0) << TfrmTarvik::kDesignSize << QSize();
+    QTest::newRow("turned while shown") << QPoint(10, 10) << QSize(360, 580) << QSize(580, 360);
+    QTest::newRow("grown while shown") << QPoint(10, 10) << TfrmTarvik::kDesignSize << QSize(540, 580);
 }
 
 void TestEveryPress::reportBelongsToTheWindow() {
     QFETCH(QPoint, at);
     QFETCH(QSize, size);
+    QFETCH(QSize, resizedTo);
     WindowFixture f(QStringLiteral("en_US"), size);
     f.window->move(at);
     QWidget other;
     QRect box;
     QWidget* parent = nullptr;
     ReportWatcher watcher([&](QMessageBox* shown) {
+        if (resizedTo.isValid()) {
+            f.window->resize(resizedTo);
+            QTRY_COMPARE(f.window->size(), resizedTo);
+        }
         box = shown->frameGeometry();
         parent = shown->parentWidget();
     });

@@ -7,10 +7,30 @@
 #include "widgets/TText.h"
 
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 
 namespace {
 // The width QLineEdit gives its text and prompt (it keeps 2 px inside the
 // text margins on either side).
+// The lines a word-wrapped label sets its text in: what QLabel draws.
+QStringList linesOf(const QLabel& label) {
+    const qreal width = label.contentsRect().width();
+    QStringList lines;
+    for (const QString& paragraph : label.text().split(u'\n')) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
 int textWidthOf(const QLineEdit& edit) {
     QStyleOptionFrame option;
     option.initFrom(&edit);
@@ -34,6 +54,8 @@ private slots:
     void closedScaleListElidesALongItem();
     void openScaleListStaysInTheWindow_data();
     void openScaleListStaysInTheWindow();
+    void wrappedTextsKeepTheirLines_data();
+    void wrappedTextsKeepTheirLines();
 
 private:
     // Each language at the design size, and at the sizes phone shells give:
@@ -224,6 +246,67 @@ void TestLayout::openScaleListStaysInTheWindow() {
         }
         QTest::keyClick(list, Qt::Key_Escape);
         QTRY_VERIFY(!list->isVisible());
+    }
+}
+
+// Every wrapped text (titles, captions, the agents' names, the about page)
+// sets the same lines as at the design size, each within its label, in both
+// languages, at the sizes of common phones, stretched or turned.
+void TestLayout::wrappedTextsKeepTheirLines_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSize>("size");
+    for (const auto& [name, locale] : {std::pair{"English", "en_US"}, std::pair{"Polish", "pl_PL"}}) {
+        for (const QSize size : {QSize(360, 720), QSize(412, 915), QSize(540, 960), QSize(720, 1440),
+                                 QSize(750, 1216), QSize(375, 560), QSize(720, 360)}) {
+            QTest::addRow("%s %dx%d", name, size.width(), size.height())
+                << QString::fromLatin1(locale) << size;
+        }
+    }
+}
+
+void TestLayout::wrappedTextsKeepTheirLines() {
+    QFETCH(QString, locale);
+    QFETCH(QSize, size);
+    // Each page is visited, so that every label stands where it is shown.
+    const auto wrapped = [](WindowFixture& f) {
+        QHash<QString, const QLabel*> labels;
+        const auto collect = [&] {
+            for (const QLabel* label : f.window->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->wordWrap() && !label->text().isEmpty())
+                    labels.insert(label->objectName(), label);
+            }
+        };
+        collect();
+        f.openCalculator();
+        collect();
+        f.clickTab(1);
+        collect();
+        f.click(f.window->btnBack);
+        f.click(f.window->SpeedButton12);
+        collect();
+        return labels;
+    };
+    QHash<QString, QStringList> designed;
+    {
+        WindowFixture design(locale);
+        for (const QLabel* label : wrapped(design))
+            designed.insert(label->objectName(), linesOf(*label));
+    }
+    QVERIFY(designed.size() >= 10);
+    QVERIFY(std::count_if(designed.cbegin(), designed.cend(), [](const QStringList& lines) {
+                return lines.size() >= 2;
+            }) >= 5); // the rows the check is about
+    WindowFixture f(locale, size);
+    const QHash<QString, const QLabel*> labels = wrapped(f);
+    QCOMPARE(labels.size(), designed.size());
+    for (const QLabel* label : labels) {
+        const QStringList lines = linesOf(*label);
+        QCOMPARE(lines, designed.value(label->objectName()));
+        const QFontMetricsF metrics(label->font());
+        for (const QString& line : lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= label->contentsRect().width(),
+                     qPrintable(label->objectName() + QStringLiteral(": ") + line));
+        }
     }
 }
 

@@ -61,6 +61,8 @@ private slots:
     void fontsKeepTheirTextWithinTheStretch_data();
     void fontsKeepTheirTextWithinTheStretch();
     void theDesignSizeIsExactlyTheDesign();
+    void aWideWindowKeepsTheDesignsShape_data();
+    void aWideWindowKeepsTheDesignsShape();
 };
 
 void TestScaledLayout::controlsStretchWithTheSize_data() {
@@ -152,6 +154,26 @@ void TestScaledLayout::theDesignSizeIsExactlyTheDesign() {
     QCOMPARE(d.inRoot(d.pageEdge), QRect(325, 558, 50, 50));
     QCOMPARE(d.inRoot(d.filling), QRect(15, 83, 290, 194));
     QCOMPARE(d.title->font(), designFont);
+}
+
+// A window taller than wide stretches each axis on its own; a wider one (a
+// turned phone) keeps the design's shape at the height's factor, centred.
+void TestScaledLayout::aWideWindowKeepsTheDesignsShape_data() {
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("content");
+    QTest::newRow("the design") << QRect(0, 0, 375, 608) << QRect(0, 0, 375, 608);
+    QTest::newRow("a phone") << QRect(0, 0, 360, 720) << QRect(0, 0, 360, 720);
+    QTest::newRow("square: still portrait") << QRect(0, 0, 500, 500) << QRect(0, 0, 500, 500);
+    QTest::newRow("a phone turned") << QRect(0, 0, 720, 360) << QRect(249, 0, 222, 360);
+    QTest::newRow("a tablet turned") << QRect(0, 0, 1280, 800) << QRect(393, 0, 493, 800);
+    QTest::newRow("one pixel wider than tall") << QRect(0, 0, 609, 608) << QRect(117, 0, 375, 608);
+    QTest::newRow("away from the origin") << QRect(10, 20, 720, 360) << QRect(259, 20, 222, 360);
+}
+
+void TestScaledLayout::aWideWindowKeepsTheDesignsShape() {
+    QFETCH(QRect, window);
+    QFETCH(QRect, content);
+    QCOMPARE(TScaledLayout::placeIn(window, QSize(375, 608)), content);
 }
 
 QTEST_MAIN(TestScaledLayout)

@@ -27,7 +27,17 @@ protected:
         const bool result = QMessageBox::event(event);
         if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
             fitToOwner();
+        if (event->type() == QEvent::Show && parentWidget())
+            parentWidget()->window()->installEventFilter(this);
         return result;
+    }
+
+    // The window changes size (a phone turned) or place while the report
+    // shows: the report follows it.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            fitToOwner();
+        return QMessageBox::eventFilter(watched, event);
     }
 
 private:

@@ -1,6 +1,8 @@
 #include "WindowSizing.h"
 
 #include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 
 #include <QWidget>
 #include <algorithm>
@@ -33,10 +35,30 @@ WindowSizing windowSizingHere() {
                            qEnvironmentVariable("PLASMA_PLATFORM"));
 }
 
+QSize windowSizeFor(const QSize& designSize, const QSize& available, const QMargins& frame) {
+    const QSize room = available.shrunkBy(frame);
+    if (room.width() >= designSize.width() && room.height() >= designSize.height())
+        return designSize;
+    if (room.width() <= 0 || room.height() <= 0)
+        return designSize;
+    const qreal factor =
+        qMin(qreal(room.width()) / designSize.width(), qreal(room.height()) / designSize.height());
+    return {qMax(1, int(designSize.width() * factor)), qMax(1, int(designSize.height() * factor))};
+}
+
 void applyWindowSizing(QWidget* window, const QSize& designSize, const WindowSizing& sizing) {
     window->resize(designSize);
     if (sizing.fixedSize) {
-        window->setFixedSize(designSize);
+        // The frame is not known before the window shows: a title bar as the
+        // style draws one is allowed for.
+        const QScreen* screen = window->screen();
+        const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), designSize);
+        const QMargins frame(0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+        const QSize size = windowSizeFor(designSize, available.size(), frame);
+        window->setFixedSize(size);
+        QRect placed(QPoint(0, 0), size);
+        placed.moveCenter(available.center());
+        window->move(placed.topLeft());
         return;
     }
     window->setMinimumSize(0, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QSize>
 #include <QString>
 
@@ -29,5 +30,11 @@ WindowSizing windowSizingFor(const QString& platformName, const QString& current
                              const QString& plasmaPlatform);
 // The rule for this process's platform and session.
 WindowSizing windowSizingHere();
-// Applies the rule to the main window before it is first shown.
+// The size a desktop window opens at: the design size where `available`
+// (the screen less its panels) holds it with the window's frame; else the
+// largest size of the design's shape that it holds, so that the whole window
+// stays on a small screen.
+QSize windowSizeFor(const QSize& designSize, const QSize& available, const QMargins& frame);
+// Applies the rule to the main window before it is first shown, on the
+// screen it will show on, and centres it there.
 void applyWindowSizing(QWidget* window, const QSize& designSize, const WindowSizing& sizing);

@@ -1,11 +1,17 @@
 #include "ScaledLayout.h"
 
+#include "TGridPanel.h"
+
+#include <QCache>
 #include <QFontMetricsF>
-#include <QHash>
+#include <QLabel>
 #include <QResizeEvent>
+#include <QTextLayout>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 const char* const kDesignSize = "tarvikDesignSize";
@@ -42,57 +48,244 @@ QSizeF TScaledLayout::factorsOf(const QWidget* widget) {
     return {1, 1};
 }
 
+QFont TScaledLayout::designFontOf(const QWidget* widget) {
+    const QVariant design = widget->property(kDesignFont);
+    return design.isValid() ? design.value<QFont>() : widget->font();
+}
+
+QRect TScaledLayout::placeIn(const QRect& area, const QSize& designSize) {
+    if (area.width() <= area.height())
+        return area;
+    const int width =
+        qMin(area.width(), qRound(qreal(area.height()) * designSize.width() / designSize.height()));
+    return {area.x() + (area.width() - width) / 2, area.y(), width, area.height()};
+}
+
 qreal TScaledLayout::shapeFactorOf(const QWidget* widget) {
     const QSizeF factors = factorsOf(widget);
     return qMin(factors.width(), factors.height());
 }
 
 namespace {
-// Letters, digits and signs as the window's texts use them, to measure how
-// wide a font sets a text.
+// Letters, digits and signs as the window's texts use them: what a control
+// whose text changes as it is used (a field, a list) is measured by.
 const QString kSample =
     QStringLiteral("0123456789,.%° abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ ąęłóśż");
 
-qreal sampleWidth(const QFont& font) {
-    return QFontMetricsF(font).horizontalAdvance(kSample);
-}
+// A text in the lines it is set in, each with the width it may take; where
+// it is wrapped within `room`, each line with the word that went to the
+// next line, which must still not fit.
+struct Lines {
+    QStringList texts;
+    QList<qreal> widths;
+    QStringList broken;
+    qreal room = 0;
+};
 
-// The widest stretch at which `font` sets the sample no wider than `target`.
-// A font's stretch is not in proportion to the width it gives (glyphs keep
+// The widest stretch at which `font` sets every line no wider than its
+// width; where that would let a line take the next line's first word, the
+// narrowest at which none does, if the lines then still fit their room. A
+// font's stretch is not in proportion to the width it gives (glyphs keep
 // their hinted heights and spacing), so it is measured, not worked out.
-int stretchFor(QFont font, qreal target) {
-    int low = 1;
-    int high = 4000; // QFont's widest
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
+int stretchFor(QFont font, const Lines& lines, qreal room) {
+    const auto widest = [&font](const auto& accepts) {
+        int low = 1;
+        int high = 4000; // QFont's widest
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            font.setStretch(middle);
+            if (accepts(QFontMetricsF(font)))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        return low;
+    };
+    const auto fits = [&lines](const QFontMetricsF& metrics) {
+        for (qsizetype i = 0; i < lines.texts.size(); ++i) {
+            if (metrics.horizontalAdvance(lines.texts[i]) > lines.widths[i])
+                return false;
+        }
+        return true;
+    };
+    const auto breaks = [&lines, room](const QFontMetricsF& metrics) {
+        return std::all_of(lines.broken.begin(), lines.broken.end(),
+                           [&](const QString& text) { return metrics.horizontalAdvance(text) > room; });
+    };
+    const auto withinRoom = [&lines, room](const QFontMetricsF& metrics) {
+        return std::all_of(lines.texts.begin(), lines.texts.end(),
+                           [&](const QString& text) { return metrics.horizontalAdvance(text) <= room; });
+    };
+    const int fitting = widest(fits);
+    font.setStretch(fitting);
+    if (lines.broken.isEmpty() || breaks(QFontMetricsF(font)))
+        return fitting;
+    const int roomy = widest(withinRoom); // the widest that keeps the lines
+    font.setStretch(roomy);
+    if (!breaks(QFontMetricsF(font)))
+        return fitting; // no stretch keeps these lines: the margins, then
+    int low = fitting;
+    int high = roomy;
+    while (low < high) { // the narrowest that still breaks
+        const int middle = (low + high) / 2;
         font.setStretch(middle);
-        if (sampleWidth(font) <= target)
-            low = middle;
+        if (breaks(QFontMetricsF(font)))
+            high = middle;
         else
-            high = middle - 1;
+            low = middle + 1;
     }
     return low;
 }
+
+// The lines `text` is set in by `font` within `width`, as a label wraps it
+// (at word boundaries), each with its width.
+Lines linesOf(const QString& text, const QFont& font, qreal width, bool wraps) {
+    Lines lines;
+    lines.room = width;
+    const QFontMetricsF metrics(font);
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QList<QTextLine> set;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wraps ? width : 1e9);
+            set << line;
+        }
+        layout.endLayout();
+        for (qsizetype i = 0; i < set.size(); ++i) {
+            const QString text = paragraph.mid(set[i].textStart(), set[i].textLength()).trimmed();
+            if (text.isEmpty())
+                continue;
+            lines.texts << text;
+            lines.widths << metrics.horizontalAdvance(text);
+            if (i + 1 < set.size()) {
+                const int next = set[i + 1].textStart();
+                qsizetype wordEnd = paragraph.indexOf(u' ', next);
+                if (wordEnd < 0)
+                    wordEnd = paragraph.size();
+                lines.broken << paragraph.mid(set[i].textStart(), wordEnd - set[i].textStart()).trimmed();
+            }
+        }
+    }
+    return lines;
+}
+
+// A widget's width at the design size, from how it is laid out: a placed
+// widget's design rectangle, a filling one's container less its margins, a
+// grid cell's share of its grid, a container's own design size. Where none
+// of these says, its width now over the factor.
+qreal designWidthOf(const QWidget* widget, qreal xFactor) {
+    if (const auto* root = qobject_cast<const TScaledLayout*>(widget))
+        return root->designSize().width();
+    if (const QVariant stored = widget->property(kDesignSize); stored.isValid())
+        return stored.toSize().width();
+    const QWidget* parent = widget->parentWidget();
+    if (const auto* layout = parent ? qobject_cast<const TDesignLayout*>(parent->layout()) : nullptr) {
+        QRect placed;
+        QMargins margins;
+        if (layout->designOf(widget, &placed, &margins))
+            return placed.isValid() ? placed.width()
+                                    : designWidthOf(parent, xFactor) - margins.left() - margins.right();
+    }
+    if (const auto* grid = qobject_cast<const TGridPanel*>(parent); grid && grid->widthShareOf(widget) > 0)
+        return designWidthOf(grid, xFactor) * grid->widthShareOf(widget);
+    return widget->width() / xFactor;
+}
+
+// How a control's text is set at the design size: a label or a text in its
+// own lines, within its width then; anything else by the sample. `room`: the
+// width it has now.
+Lines designLinesOf(const QWidget* widget, const QFont& design, qreal xFactor) {
+    const qreal room = widget->contentsRect().width();
+    const QMargins margins = widget->contentsMargins();
+    const qreal designRoom = designWidthOf(widget, xFactor) - margins.left() - margins.right();
+    Lines lines;
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty()) {
+        const int indent = label->indent() > 0 ? label->indent() : 0;
+        lines = linesOf(label->text(), design, designRoom - indent, label->wordWrap());
+        lines.room = room - indent;
+    } else if (const QVariant text = widget->property("text");
+               widget->inherits("TText") && !text.toString().isEmpty()) {
+        lines = linesOf(text.toString(), design, designRoom, false);
+        lines.room = room;
+    } else {
+        lines = linesOf(kSample, design, 0, false);
+        lines.room = 0;
+    }
+    return lines;
+}
+
+// A stretch, and the spacing added between letters to make up what a whole
+// percent of stretch leaves.
+struct Measured {
+    int stretch = 100;
+    qreal spacing = 0;
+};
+
+// Bounded: a live resize passes through many sizes.
+QCache<QString, Measured>& measuredFonts() {
+    static QCache<QString, Measured> cache(512);
+    return cache;
+}
+
+// The spacing that brings the lines closest to their widths without one
+// passing its width, or a broken line no longer breaking.
+qreal spacingFor(const QFont& font, const Lines& lines) {
+    const QFontMetricsF metrics(font);
+    qreal spacing = std::numeric_limits<qreal>::max();
+    for (qsizetype i = 0; i < lines.texts.size(); ++i) {
+        const qsizetype letters = lines.texts[i].size();
+        if (letters == 0)
+            continue;
+        const qreal width = metrics.horizontalAdvance(lines.texts[i]);
+        spacing = qMin(spacing, (lines.widths[i] - width) / letters);
+        if (lines.room > 0)
+            spacing = qMin(spacing, (lines.room - 1 - width) / letters);
+    }
+    return spacing == std::numeric_limits<qreal>::max() ? 0 : qMax(0.0, spacing);
+}
 } // namespace
 
-// The pixel size is rounded down, and the stretch is the widest that sets a
-// text no wider than the design's times the horizontal factor: a text never
-// grows past what its stretched control gives it.
-QFont TScaledLayout::stretchedFont(const QFont& design, const QSizeF& factors) {
+// The pixel size is rounded down, and the stretch is the widest that sets
+// each line of the text no wider than at the design size times the
+// horizontal factor, a spacing between letters making up the rest: a text
+// keeps its lines and their widths, and never grows past what its stretched
+// control gives it.
+QFont TScaledLayout::stretchedFont(const QFont& design, const QSizeF& factors, const QWidget* control) {
     if (factors == QSizeF(1, 1))
         return design;
-    static QHash<QString, int> measured; // stretch by font and factors
     QFont font = design;
+    // Unhinted, as Qt draws a font magnified on a dense screen: hinting
+    // snaps each size's strokes and advances to whole pixels on its own, and
+    // the stretched text would no longer be the design's, larger.
+    font.setHintingPreference(QFont::PreferNoHinting);
     if (design.pixelSize() > 0)
         font.setPixelSize(qMax(1, int(std::floor(design.pixelSize() * factors.height()))));
     else
         font.setPointSizeF(design.pointSizeF() * factors.height());
-    const QString key =
-        QStringLiteral("%1|%2x%3").arg(design.key()).arg(factors.width()).arg(factors.height());
-    auto found = measured.constFind(key);
-    if (found == measured.constEnd())
-        found = measured.insert(key, stretchFor(font, sampleWidth(design) * factors.width()));
-    font.setStretch(*found);
+    Lines lines =
+        control ? designLinesOf(control, design, factors.width()) : linesOf(kSample, design, 0, false);
+    const QString key = QStringLiteral("%1|%2x%3|%4|%5")
+                            .arg(design.key())
+                            .arg(factors.width())
+                            .arg(factors.height())
+                            .arg(lines.room)
+                            .arg(lines.texts.join(u'\n'));
+    Measured* measured = measuredFonts().object(key);
+    if (!measured) {
+        for (qreal& width : lines.widths)
+            width *= factors.width();
+        measured = new Measured;
+        measured->stretch = stretchFor(font, lines, lines.room);
+        font.setStretch(measured->stretch);
+        measured->spacing = spacingFor(font, lines);
+        measuredFonts().insert(key, measured);
+    }
+    font.setStretch(measured->stretch);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, measured->spacing);
     return font;
 }
 
@@ -104,7 +297,9 @@ void TScaledLayout::resizeEvent(QResizeEvent* event) {
 
 // Every control with a font of its own gets it stretched; the others inherit.
 // Windows of their own (a combo box's list, a report) are not in the layout:
-// a list takes its box's font from the box.
+// a list takes its box's font from the box. A control's font is fitted to
+// its text again whenever the control changes size: one on a page not shown
+// yet gets its stretched size only when the page shows.
 void TScaledLayout::stretchFonts() {
     const QSizeF now = factors();
     if (now == m_fontFactors)
@@ -113,13 +308,22 @@ void TScaledLayout::stretchFonts() {
     for (QWidget* widget : findChildren<QWidget*>()) {
         if (!widget->testAttribute(Qt::WA_SetFont) || widget->window() != window())
             continue;
-        QVariant design = widget->property(kDesignFont);
-        if (!design.isValid()) {
-            design = widget->font();
-            widget->setProperty(kDesignFont, design);
+        if (!widget->property(kDesignFont).isValid()) {
+            widget->setProperty(kDesignFont, widget->font());
+            widget->installEventFilter(this);
         }
-        widget->setFont(stretchedFont(design.value<QFont>(), now));
+        fitFont(widget);
     }
+}
+
+void TScaledLayout::fitFont(QWidget* widget) {
+    widget->setFont(stretchedFont(widget->property(kDesignFont).value<QFont>(), m_fontFactors, widget));
+}
+
+bool TScaledLayout::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched->isWidgetType())
+        fitFont(static_cast<QWidget*>(watched));
+    return QWidget::eventFilter(watched, event);
 }
 
 TDesignLayout::TDesignLayout(QWidget* parent, const QSize& designSize)
@@ -144,12 +348,15 @@ void TDesignLayout::addFilling(QWidget* child, const QMargins& designMargins) {
     invalidate();
 }
 
-QRect TDesignLayout::designRectOf(const QWidget* child) const {
-    for (const Placed& placed : m_items) {
-        if (placed.item->widget() == child)
-            return placed.fills ? QRect(QPoint(0, 0), m_designSize) - placed.margins : placed.design;
+bool TDesignLayout::designOf(const QWidget* child, QRect* placed, QMargins* fillMargins) const {
+    for (const Placed& item : m_items) {
+        if (item.item->widget() != child)
+            continue;
+        *placed = item.fills ? QRect() : item.design;
+        *fillMargins = item.margins;
+        return true;
     }
-    return {};
+    return false;
 }
 
 QRect TDesignLayout::stretched(const QRect& design, qreal xFactor, qreal yFactor) {

@@ -14,8 +14,10 @@
 // TScaledLayout is the root of that content. Inside it every control keeps
 // its design rectangle (placeAt), which TDesignLayout multiplies by the
 // factors of the control's parent; fonts are stretched with it (the design
-// pixel size times the vertical factor, with the horizontal factor over the
-// vertical one as the font's stretch), and controls that draw themselves
+// pixel size times the vertical factor, and a stretch across measured so
+// that each line of a label's or a text's own text takes its design width
+// times the horizontal factor: it keeps the lines and margins it has at the
+// design size), and controls that draw themselves
 // read factorsOf() for their radii, outlines and pictures. At the design size
 // every factor is exactly 1 and nothing is changed.
 class TScaledLayout : public QWidget {
@@ -29,17 +31,29 @@ public:
     static QSizeF factorsOf(const QWidget* widget);
     // The smaller of them: for what keeps its shape (an icon, a bevel's band).
     static qreal shapeFactorOf(const QWidget* widget);
-    // A font of the design made for the given factors.
-    static QFont stretchedFont(const QFont& design, const QSizeF& factors);
+    // A font of the design made for the given factors: for `control`'s
+    // text where it is a label or a text, which then keeps the lines it has
+    // at the design size; for a sample text otherwise.
+    static QFont stretchedFont(const QFont& design, const QSizeF& factors, const QWidget* control = nullptr);
+
+    // The font `widget` has at the design size (its own, until stretched).
+    static QFont designFontOf(const QWidget* widget);
+    // Where the content stands in a window of `area`: the whole of it where
+    // the window is as tall as wide or taller (each axis stretched on its
+    // own); in a wider window (a turned phone) the design's shape at the
+    // height's factor, centred, so that a portrait design is not squashed.
+    static QRect placeIn(const QRect& area, const QSize& designSize);
 
 signals:
     void rescaled(QSizeF factors);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void stretchFonts();
+    void fitFont(QWidget* widget);
 
     QSize m_designSize;
     QSizeF m_fontFactors{1, 1};
@@ -57,7 +71,9 @@ public:
 
     void addPlaced(QWidget* child, const QRect& designRect);
     void addFilling(QWidget* child, const QMargins& designMargins);
-    QRect designRectOf(const QWidget* child) const;
+    // How `child` is laid out: at a design rectangle (placed), or filling
+    // within design margins; false for a widget that is not an item here.
+    bool designOf(const QWidget* child, QRect* placed, QMargins* fillMargins) const;
 
     // Edges of the design rectangle times the factors, each rounded.
     static QRect stretched(const QRect& design, qreal xFactor, qreal yFactor);

@@ -1,5 +1,7 @@
 #include "TComboBox.h"
 
+#include "ScaledLayout.h"
+
 #include <QAbstractItemView>
 #include <QStylePainter>
 #include <QWheelEvent>
@@ -16,21 +18,40 @@ void TComboBox::wheelEvent(QWheelEvent* event) {
     QComboBox::wheelEvent(event);
 }
 
-// The style draws the label 1 px inside the edit field, after the icon if any.
-QString TComboBox::shownText() const {
+// Stretched, the box is drawn as at the design size on a painter stretched
+// by the window's factors: the style draws its frame, padding and drop-down
+// arrow at sizes of its own, which would not stretch with the box.
+QStyleOptionComboBox TComboBox::drawnOption() const {
     QStyleOptionComboBox option;
     initStyleOption(&option);
+    const QSizeF factors = TScaledLayout::factorsOf(this);
+    if (factors != QSizeF(1, 1)) {
+        option.rect =
+            QRect(QPoint(0, 0), QSizeF(width() / factors.width(), height() / factors.height()).toSize());
+        option.fontMetrics = QFontMetrics(TScaledLayout::designFontOf(this));
+    }
+    return option;
+}
+
+// The style draws the label 1 px inside the edit field, after the icon if any.
+QString TComboBox::shownText() const {
+    const QStyleOptionComboBox option = drawnOption();
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     const int iconRoom = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
-    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width() - 2 - iconRoom);
+    return option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, field.width() - 2 - iconRoom);
 }
 
 void TComboBox::paintEvent(QPaintEvent* /*event*/) {
     QStylePainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
+    QStyleOptionComboBox option = drawnOption();
+    const QSizeF factors = TScaledLayout::factorsOf(this);
+    if (factors != QSizeF(1, 1)) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(factors.width(), factors.height());
+        painter.setFont(TScaledLayout::designFontOf(this));
+    }
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     option.currentText = shownText();
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 
 // The scale chooser's drop-down box. The wheel changes the choice only while
 // the box has the keyboard focus (a wheel over the page scrolls nothing and
@@ -16,6 +17,7 @@ public:
     QString shownText() const;
 
 protected:
+    QStyleOptionComboBox drawnOption() const;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

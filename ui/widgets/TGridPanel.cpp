@@ -29,6 +29,14 @@ void TGridPanel::place(const Cell& cell) const {
     cell.control->setGeometry(left, top, right - left, bottom - top);
 }
 
+double TGridPanel::widthShareOf(const QWidget* control) const {
+    for (const Cell& cell : m_cells) {
+        if (cell.control == control)
+            return m_columns.value(cell.column) / 100.0;
+    }
+    return 0;
+}
+
 void TGridPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     for (const Cell& cell : m_cells)

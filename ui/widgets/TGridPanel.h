@@ -11,6 +11,9 @@ public:
     TGridPanel(QList<double> columnPercents, QList<double> rowPercents, QWidget* parent = nullptr);
 
     void setCell(int row, int column, QWidget* control);
+    // The share of the grid's width that `control`'s column takes (0 to 1);
+    // 0 for a control that is not a cell.
+    double widthShareOf(const QWidget* control) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -103,8 +103,9 @@ void TfrmTarvik::detachHandlers() {
 
 void TfrmTarvik::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Beside a page kept in its portrait shape, the window's own colour.
     if (ScaledLayout1)
-        ScaledLayout1->setGeometry(rect());
+        ScaledLayout1->setGeometry(TScaledLayout::placeIn(rect(), kDesignSize));
 }
 
 void TfrmTarvik::connectHandlers() {
