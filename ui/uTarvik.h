@@ -22,6 +22,8 @@
 // shared parts are in window/: uTarvik.cpp (construction, Tab order,
 // teardown), Navigation.cpp (start-up, showPage, the back key and Escape,
 // swipes, press effect), EntryOnPress (a press elsewhere takes an entry),
+// QuietAfterChange (a press that would make a double click with a click that
+// changed the page does nothing),
 // CalculatorPagesBuild.cpp (the calculators' header and tab strip),
 // StepButtons.cpp with StepRepeat (held step buttons), LanguageHandlers.cpp
 // and ControlBuilders.cpp. What tests replace is in services/ (the error

@@ -22,6 +22,8 @@ private slots:
     void doubleClickActsWhereTheFirstClickWent();
     void quickSecondTapAfterAPageChangeDoesNothing();
     void doubleClickOnAReportsOkDoesNotReportAgain();
+    void aQuickPressElsewhereActs_data();
+    void aQuickPressElsewhereActs();
     void holdEndsWithItsPage_data();
     void holdEndsWithItsPage();
 };
@@ -246,13 +248,16 @@ void TestEveryPress::doubleClickOnAReportsOkDoesNotReportAgain() {
         qt_handleMouseEvent(window, at, window->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
                             QEvent::MouseButtonRelease, {}, time);
     };
+    QPoint underOk; // the window's point beneath the box's OK
     ReportWatcher watcher([&](QMessageBox* box) {
         QWidget* ok = box->button(QMessageBox::Ok);
-        pressAndRelease(box->windowHandle(), ok->mapTo(box, ok->rect().center()), 1000);
+        const QPoint at = ok->mapTo(box, ok->rect().center());
+        underOk = f.handle()->mapFromGlobal(box->windowHandle()->mapToGlobal(at));
+        pressAndRelease(box->windowHandle(), at, 1000);
     });
     pressAndRelease(f.handle(), cell, 1000);
     QCOMPARE(watcher.shown, 1);
-    pressAndRelease(f.handle(), cell, 100); // the further press of the double click on OK
+    pressAndRelease(f.handle(), underOk, 100); // the further press of the double click on OK
     QTest::qWait(100);
     QCOMPARE(watcher.shown, 1);
     pressAndRelease(f.handle(), cell, QApplication::doubleClickInterval() + 100);
@@ -297,6 +302,69 @@ void TestEveryPress::holdEndsWithItsPage() {
     QCOMPARE(f.text(cell), table);
     f.click(down); // and the button steps again
     QCOMPARE(f.text(field), mustWeight ? QStringLiteral("14.00") : QStringLiteral("19"));
+    QVERIFY(f.reports.isEmpty());
+}
+
+// A click that changed the page, then 0.15 s later a click elsewhere (the
+// tab header 500 px away; the drawer, 10 px below where back was): the
+// second acts, as the user aimed it. Only a press that would make a double
+// click with the first (within the double-click time and distance) is
+// dropped. The mouse's events carry their own times, as a real pointer's
+// do; a finger's are timed as they come. A finger's double tap reaches
+// farther than a pointer's double click: its rows are far apart.
+void TestEveryPress::aQuickPressElsewhereActs_data() {
+    QTest::addColumn<bool>("finger");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then"); // a control, or "tab" for the must-weight tab's header
+    QTest::addColumn<Page>("leadsTo");
+    QTest::newRow("mouse: Start, then the must-weight tab") << false << "Rectangle15"
+                                                            << "tab" << MustWeightTab;
+    QTest::newRow("mouse: back, then the drawer") << false << "btnBack"
+                                                  << "SpeedButton12" << AboutPage;
+    QTest::newRow("finger: Start, then the must-weight tab") << true << "Rectangle15"
+                                                             << "tab" << MustWeightTab;
+    QTest::newRow("finger: back, then Start") << true << "btnBack"
+                                              << "Rectangle15" << So2Tab;
+}
+
+void TestEveryPress::aQuickPressElsewhereActs() {
+    QFETCH(bool, finger);
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    QFETCH(Page, leadsTo);
+    WindowFixture f;
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    int time = 1'000'000; // past every time QTest has given
+    const auto press = [&](const QPoint& at, int gap) {
+        if (finger) {
+            QTest::qWait(gap);
+            QTest::touchEvent(f.handle(), screen.get()).press(0, at);
+            QTest::touchEvent(f.handle(), screen.get()).release(0, at);
+            return;
+        }
+        time += gap;
+        qt_handleMouseEvent(f.handle(), at, f.handle()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, {}, time);
+        time += 60;
+        qt_handleMouseEvent(f.handle(), at, f.handle()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, {}, time);
+    };
+    const int later = QApplication::doubleClickInterval() + 100;
+    for (int round = 1; round <= 2; ++round) { // and again
+        if (first == QLatin1String("btnBack"))
+            press(f.centreOf(f.window->Rectangle15), later);
+        press(f.centreOf(f.find(qPrintable(first))), later);
+        QTabBar* strip = f.window->TabControl3->tabBar();
+        const QPoint second = then == QLatin1String("tab")
+                                  ? strip->mapTo(f.window.get(), strip->tabRect(1).center())
+                                  : f.centreOf(f.find(qPrintable(then)));
+        press(second, 150);
+        QCOMPARE(shownPage(*f.window), leadsTo);
+        QVERIFY(f.urls.opened.isEmpty());
+        // Back to the start page, the double-click time later.
+        press(f.centreOf(leadsTo == AboutPage ? f.window->SpeedButton11 : f.window->btnBack), later);
+        QCOMPARE(shownPage(*f.window), StartPage);
+    }
     QVERIFY(f.reports.isEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "QuietAfterChange.h"
 
+#include "PointerClick.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -16,7 +18,18 @@ QuietAfterChange::~QuietAfterChange() {
 void QuietAfterChange::changed() {
     m_quiet = m_sawPointer; // a page opened before any press (at start) is no click's
     m_quietFrom = m_lastPointerAt;
+    m_quietOn = m_lastPointerOn;
 }
+
+namespace {
+// Whether two presses are close enough to make a double click, as Qt judges
+// a pointer's (each axis within the distance) or a finger's.
+bool nearEnough(const QPointF& first, const QPointF& second, bool finger) {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const qreal distance = finger ? hints->touchDoubleTapDistance() : hints->mouseDoubleClickDistance();
+    return qAbs(second.x() - first.x()) <= distance && qAbs(second.y() - first.y()) <= distance;
+}
+} // namespace
 
 bool QuietAfterChange::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
@@ -27,6 +40,8 @@ bool QuietAfterChange::eventFilter(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (type != QEvent::MouseMove) {
         m_lastPointerAt = mouse->timestamp();
+        m_lastPointerOn = mouse->globalPosition();
+        m_lastFromAFinger = fromAFinger(*mouse);
         m_sawPointer = true;
     }
     if (watched != m_window->windowHandle())
@@ -36,9 +51,12 @@ bool QuietAfterChange::eventFilter(QObject* watched, QEvent* event) {
         return m_swallowing;
     if (type == QEvent::MouseButtonRelease)
         return std::exchange(m_swallowing, false);
+    if (type == QEvent::MouseButtonDblClick && m_swallowing)
+        return true; // Qt's double click of the press just dropped
 
     const quint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    const bool soonAfterAChange = m_quiet && mouse->timestamp() - m_quietFrom <= interval;
+    const bool soonAfterAChange = m_quiet && mouse->timestamp() - m_quietFrom <= interval &&
+                                  nearEnough(m_quietOn, mouse->globalPosition(), m_lastFromAFinger);
     QWidget* control = m_window->childAt(mouse->position().toPoint());
     const bool elsewhere = type == QEvent::MouseButtonDblClick && control != m_firstPressed;
     m_quiet = false;
