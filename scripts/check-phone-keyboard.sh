@@ -22,17 +22,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || { echo "check-phone-keyboard: no session bus (dbus-run-session)" >&2; exit 1; }
 
-program=$PWD/build/dev/app/tarvik
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source scripts/phone-session.sh
 
 fail() {
     echo "  $*" >&2
@@ -126,22 +116,22 @@ session() {
     wait "$phoc" 2>/dev/null || true
 }
 
-# The keys typed: the same digits and Return, from the virtual keyboard.
+# type_after <what> <x> <y> <keys> <picture>: a tap that gives a field the
+# keys, then the keys and Return from the virtual keyboard.
+type_after() {
+    tap "$2" "$3"
+    wait_for "the keyboard, $1" keyboard_visible
+    WAYLAND_DISPLAY=$socket wtype "$4"
+    WAYLAND_DISPLAY=$socket wtype -k Return
+    wait_for "the keyboard to go, after Return" keyboard_hidden
+    sleep 0.5
+    snap "$5"
+}
+
+# The keys typed: the same digits and Return as the taps below.
 typed() {
-    tap $(design 330 573) # Start
-    wait_for "the keyboard, after Start" keyboard_visible
-    WAYLAND_DISPLAY=$socket wtype 45
-    WAYLAND_DISPLAY=$socket wtype -k Return
-    wait_for "the keyboard to go, after Return" keyboard_hidden
-    sleep 0.5
-    snap so2-typed
-    tap $(design 281 74) # the must-weight tab
-    wait_for "the keyboard, on the must-weight tab" keyboard_visible
-    WAYLAND_DISPLAY=$socket wtype 18.5
-    WAYLAND_DISPLAY=$socket wtype -k Return
-    wait_for "the keyboard to go, after Return" keyboard_hidden
-    sleep 0.5
-    snap mustweight-typed
+    type_after "after Start" $(design 330 573) 45 so2-typed
+    type_after "on the must-weight tab" $(design 281 74) 18.5 mustweight-typed
 }
 
 # The same on the phone's keyboard, tapped.

@@ -30,18 +30,8 @@ cd "$(dirname "$0")/.."
 bash scripts/install-missing.sh xvfb xauth weston phoc grim qt6-wayland xdotool imagemagick x11-utils \
     squeekboard wtype libglib2.0-bin dconf-service dconf-gsettings-backend dbus-daemon
 
-program=$PWD/build/dev/app/tarvik
 render=$PWD/build/dev/tools/render_pages
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source scripts/phone-session.sh
 
 # The design's pages, once.
 QT_QPA_PLATFORM=offscreen "$render" "$work/design" en_US >/dev/null 2>&1
@@ -201,27 +191,36 @@ compare_page "$shown" start 720 1440 "phoc"
 
 dbus-run-session -- bash scripts/check-phone-keyboard.sh
 
+# x11_desktop <screen width> <screen height> <what>: the program on an X11
+# screen of that size with no window manager; sets window and its x y w h.
+x11_desktop() {
+    local width=$1 height=$2 what=$3
+    display=$((display + 1))
+    while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+    Xvfb ":$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
+    pids+=("$!")
+    for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
+    [[ -e /tmp/.X11-unix/X$display ]] || { echo "  $what: Xvfb did not start" >&2; exit 1; }
+    DISPLAY=:$display QT_QPA_PLATFORM=xcb LANG=en_US.UTF-8 "$program" >"$work/program.log" 2>&1 &
+    local tarvik=$!
+    pids+=("$tarvik")
+    window=""
+    for _ in $(seq 100); do
+        window=$(DISPLAY=:$display xdotool search --onlyvisible --pid "$tarvik" 2>/dev/null | tail -1 || true)
+        [[ -n $window ]] && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || { echo "  $what: no window" >&2; exit 1; }
+    sleep 1
+    read -r x y w h < <(DISPLAY=:$display xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF}
+        /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+    echo "  window at $x $y, ${w}x$h"
+}
+
 echo "X11 desktop, 1024x1280"
-Xvfb ":$display" -screen 0 1024x1280x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=("$!")
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
-DISPLAY=:$display QT_QPA_PLATFORM=xcb LANG=en_US.UTF-8 "$program" >"$work/program.log" 2>&1 &
-tarvik=$!
-pids+=("$tarvik")
-window=""
-for _ in $(seq 100); do
-    window=$(DISPLAY=:$display xdotool search --onlyvisible --pid "$tarvik" 2>/dev/null | tail -1 || true)
-    [[ -n $window ]] && break
-    sleep 0.1
-done
-[[ -n $window ]] || { echo "  X11: no window" >&2; exit 1; }
-sleep 1
-geometry=$(DISPLAY=:$display xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+x11_desktop 1024 1280 "X11"
 hints=$(DISPLAY=:$display xprop -id "$window" WM_NORMAL_HINTS)
-echo "  window at $geometry (x y width height)"
 echo "$hints" | sed -n 's/^\t*/  /p' | grep -E 'minimum|maximum'
-read -r x y w h <<<"$geometry"
 if [[ "$w $h" != "375 608" || $x -ne $(((1024 - 375) / 2)) || $y -ne $(((1280 - 608) / 2)) ]]; then
     echo "  X11: the window is not 375x608 and centred" >&2
     failures=$((failures + 1))
@@ -239,26 +238,7 @@ compare_page "$work/desktop-540.png" start 540 960 "X11 given 540x960"
 [[ -z ${TARVIK_PHONE_PICTURES:-} ]] || cp "$work/desktop.png" "$work/desktop-540.png" "$TARVIK_PHONE_PICTURES/"
 
 echo "X11 desktop, a 1024x600 netbook"
-display=$((display + 1))
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x600x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=("$!")
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
-[[ -e /tmp/.X11-unix/X$display ]] || { echo "  netbook: Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$display QT_QPA_PLATFORM=xcb LANG=en_US.UTF-8 "$program" >"$work/program.log" 2>&1 &
-tarvik=$!
-pids+=("$tarvik")
-window=""
-for _ in $(seq 100); do
-    window=$(DISPLAY=:$display xdotool search --onlyvisible --pid "$tarvik" 2>/dev/null | tail -1 || true)
-    [[ -n $window ]] && break
-    sleep 0.1
-done
-[[ -n $window ]] || { echo "  netbook: no window" >&2; exit 1; }
-sleep 1
-read -r x y w h < <(DISPLAY=:$display xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF}
-    /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
-echo "  window at $x $y, ${w}x$h"
+x11_desktop 1024 600 "netbook"
 if ((x < 0 || y < 0 || x + w > 1024 || y + h > 600 || h >= 608)); then
     echo "  netbook: the window is not wholly on the 1024x600 screen" >&2
     failures=$((failures + 1))
