@@ -34,7 +34,11 @@ render=$PWD/build/dev/tools/render_pages
 source scripts/phone-session.sh
 
 # The design's pages, once.
-QT_QPA_PLATFORM=offscreen "$render" "$work/design" en_US >/dev/null 2>&1
+if ! rendered=$(QT_QPA_PLATFORM=offscreen "$render" "$work/design" en_US 2>&1); then
+    echo "check-phone: render_pages failed:" >&2
+    echo "$rendered" >&2
+    exit 1
+fi
 
 # The largest share of differing signal allowed between a picture and the
 # stretched design after both are blurred (normalised RMSE).
@@ -57,10 +61,16 @@ compare_page() {
     [[ $page == start ]] && mask=(-fill black -draw "$(logo_mask "$width" "$height")")
     convert "$work/design/$page-en.png" -resize "${width}x${height}!" "${mask[@]}" -blur 0x2 "$work/expected.png"
     convert "$picture" "${mask[@]}" -blur 0x2 "$work/shown.png"
-    local distance
-    # compare exits 1 when the pictures differ at all: the distance decides.
-    distance=$( (compare -metric RMSE "$work/shown.png" "$work/expected.png" null: 2>&1 || true) |
-        sed -E 's/.*\((.*)\).*/\1/')
+    local distance output status=0
+    # compare exits 1 when the pictures differ at all (the distance decides),
+    # and 2 when it could not compare them.
+    output=$(compare -metric RMSE "$work/shown.png" "$work/expected.png" null: 2>&1) || status=$?
+    if ((status > 1)); then
+        echo "  $what: $page page could not be compared: $output" >&2
+        failures=$((failures + 1))
+        return
+    fi
+    distance=$(sed -E 's/.*\((.*)\).*/\1/' <<<"$output")
     if awk -v d="$distance" -v l="$limit" 'BEGIN { exit !(d <= l) }'; then
         echo "  $what: $page page as designed (distance $distance)"
     else
@@ -92,12 +102,14 @@ kiosk() {
     local xvfb=$!
     pids+=("$xvfb")
     for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
+    [[ -e /tmp/.X11-unix/X$display ]] || { echo "  $what: Xvfb did not start" >&2; exit 1; }
     DISPLAY=:$display weston --backend=x11-backend.so --shell=kiosk-shell.so --use-pixman \
         --width="$((width / scale))" --height="$((height / scale))" --scale="$scale" --socket="$socket" --idle-time=0 \
         >"$work/weston.log" 2>&1 &
     local weston=$!
     pids+=("$weston")
     for _ in $(seq 100); do [[ -e $XDG_RUNTIME_DIR/$socket ]] && break; sleep 0.1; done
+    [[ -e $XDG_RUNTIME_DIR/$socket ]] || { echo "  $what: Weston made no socket" >&2; cat "$work/weston.log" >&2; exit 1; }
     local window=""
     for _ in $(seq 100); do
         window=$(DISPLAY=:$display xdotool search --class weston 2>/dev/null | head -1 || true)
@@ -140,11 +152,16 @@ kiosk() {
     compare_page "$work/so2.png" so2 "$width" "$height" "$what"
     key 5 0 Return # typed into the field that has the keys, then confirmed
     snap so2-50
-    if compare -metric AE "$work/so2.png" "$work/so2-50.png" null: 2>/dev/null; then
+    local status=0
+    compare -metric AE "$work/so2.png" "$work/so2-50.png" null: 2>/dev/null || status=$?
+    if ((status == 0)); then
         echo "  $what: typing 50 and Return changed nothing" >&2
         failures=$((failures + 1))
-    else
+    elif ((status == 1)); then
         echo "  $what: 50 typed and confirmed: the table changed"
+    else
+        echo "  $what: the pictures before and after typing could not be compared" >&2
+        failures=$((failures + 1))
     fi
     click 281 74 # the must-weight tab's header
     snap mustweight
