@@ -10,10 +10,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QStyleHints>
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // A caret that does not blink: every picture shows it, however long the
+    // page took to come up.
+    QApplication::styleHints()->setCursorFlashTime(0);
     if (argc < 2) {
         QTextStream(stderr) << "usage: render_pages <folder> [locale] [WIDTHxHEIGHT]\n";
         return 2;

@@ -3,6 +3,7 @@
 #include "ErrorReport.h"
 #include "FlagGuard.h"
 #include "ScaledLayout.h"
+#include "StretchedPanelStyle.h"
 
 #include <QFocusEvent>
 #include <QHideEvent>
@@ -56,6 +57,7 @@ constexpr int kDesignSideMargin = -kLineEditSide;
 } // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    StretchedPanelStyle::apply(this);
     setTextMargins(kDesignSideMargin, 0, kDesignSideMargin, 0);
     auto* filter = new CharacterFilter(this);
     setValidator(filter);
@@ -211,8 +213,9 @@ void TEdit::hideEvent(QHideEvent* event) {
 }
 
 // Stretched, the space between the frame and the text stretches with the
-// field: the style's frame and QLineEdit's own margins keep their pixels, so
-// the text margins make up the rest.
+// field: the style's frame width and QLineEdit's own margins keep their
+// pixels (the frame is drawn stretched, StretchedPanelStyle), so the text
+// margins make up the rest.
 void TEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
     const QSizeF factors = TScaledLayout::factorsOf(this);

@@ -1,6 +1,7 @@
 // Where the controls sit and whether their texts fit, in both languages, at
 // the design size and stretched to phones' screens: the tab strip, the
-// prompts of the two fields, the figures, and the scale list closed and open.
+// prompts of the two fields, the figures, the scale list closed and open,
+// and what the scale list and the fields draw.
 #include "WindowFixture.h"
 
 #include "MyTEdit.h"
@@ -31,6 +32,29 @@ QStringList linesOf(const QLabel& label) {
     return lines;
 }
 
+// The extent of what is drawn darker than mid grey in the left `share` of a
+// control: the scale box's text, without its arrow.
+QSize darkExtentOf(QWidget* control, qreal share) {
+    const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < int(image.width() * share); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                drawn |= QRect(x, y, 1, 1);
+    return drawn.size();
+}
+
+// How many rows down from the top edge, in the middle of a field, the frame
+// takes before the field's background shows.
+int frameRowsOf(QWidget* field) {
+    const QImage image = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = field->palette().color(QPalette::Base).rgb();
+    int rows = 0;
+    while (rows < image.height() && image.pixel(image.width() / 2, rows) != background)
+        ++rows;
+    return rows;
+}
+
 int textWidthOf(const QLineEdit& edit) {
     QStyleOptionFrame option;
     option.initFrom(&edit);
@@ -56,6 +80,8 @@ private slots:
     void openScaleListStaysInTheWindow();
     void wrappedTextsKeepTheirLines_data();
     void wrappedTextsKeepTheirLines();
+    void drawnAsDesignedStretched_data();
+    void drawnAsDesignedStretched();
 
 private:
     // Each language at the design size, and at the sizes phone shells give:
@@ -307,6 +333,51 @@ void TestLayout::wrappedTextsKeepTheirLines() {
             QVERIFY2(metrics.horizontalAdvance(line) <= label->contentsRect().width(),
                      qPrintable(label->objectName() + QStringLiteral(": ") + line));
         }
+    }
+}
+
+// The scale box's text and each field's frame are the design's stretched on
+// each axis: the style draws both in pixels of its own, which a stretched
+// window would not stretch.
+void TestLayout::drawnAsDesignedStretched_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("mustWeight");
+    QTest::addRow("SO2 at twice the design") << QSize(750, 1216) << false;
+    QTest::addRow("SO2 at 720 x 1440") << QSize(720, 1440) << false;
+    QTest::addRow("must weight at 412 x 915") << QSize(412, 915) << true;
+    QTest::addRow("must weight at twice the design") << QSize(750, 1216) << true;
+    QTest::addRow("must weight at 360 x 720") << QSize(360, 720) << true;
+}
+
+void TestLayout::drawnAsDesignedStretched() {
+    QFETCH(QSize, size);
+    QFETCH(bool, mustWeight);
+    const char* field = mustWeight ? "edtSugar" : "Edit1";
+    const auto drawn = [&](WindowFixture& f) {
+        f.openCalculator(mustWeight);
+        f.window->setFocus(); // the frame without the focus's highlight
+        auto* edit = f.window->findChild<QLineEdit*>(QString::fromLatin1(field));
+        return std::pair{darkExtentOf(f.window->ComboBox1, 0.8), frameRowsOf(edit)};
+    };
+    WindowFixture design;
+    const auto [designText, designFrame] = drawn(design);
+    WindowFixture f(QStringLiteral("en_US"), size);
+    const auto [text, frame] = drawn(f);
+    const qreal x = size.width() / 375.0;
+    const qreal y = size.height() / 608.0;
+    QVERIFY(designFrame >= 1);
+    QVERIFY2(
+        qAbs(frame - designFrame * y) <= 1,
+        qPrintable(QStringLiteral("%1 rows of frame, %2 at the design size").arg(frame).arg(designFrame)));
+    if (mustWeight) {
+        QVERIFY(!designText.isEmpty());
+        QVERIFY2(qAbs(text.width() - designText.width() * x) <= 0.04 * text.width() &&
+                     qAbs(text.height() - designText.height() * y) <= 2,
+                 qPrintable(QStringLiteral("text %1 x %2, %3 x %4 at the design size")
+                                .arg(text.width())
+                                .arg(text.height())
+                                .arg(designText.width())
+                                .arg(designText.height())));
     }
 }
 

@@ -1,11 +1,12 @@
 // The scaled layout on a small design of its own: a bar of three touching
-// buttons across the whole width, a title beside an icon inside the bar, a
-// panel filled within margins, and a page that is hidden until later. Every
-// size it is given stretches each control's design rectangle, neighbours
-// keep touching, what fills its parent still does, and fonts keep their text
-// within the stretched width. Back at the design size, everything is exactly
+// buttons across the whole width with an icon in the first, a title, a panel
+// filled within margins, and a page that is hidden until later. Every size it
+// is given stretches each control's design rectangle, neighbours keep
+// touching, what fills its parent still does, fonts keep their text within
+// the stretched width, and the icon stretches on each axis. Back at the design size, everything is exactly
 // as designed.
 #include "ScaledLayout.h"
+#include "TSpeedButton.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -19,6 +20,7 @@ struct Design {
     QWidget* left = new QWidget(bar);
     QWidget* middle = new QWidget(bar);
     QWidget* right = new QWidget(bar);
+    TSpeedButton* icon = new TSpeedButton(left);
     QWidget* page = new QWidget(&root);
     QWidget* pageEdge = new QWidget(page); // at the page's bottom right corner
     QWidget* panel = new QWidget(page);
@@ -30,6 +32,9 @@ struct Design {
         placeAt(left, {0, 0, 125, 70});
         placeAt(middle, {125, 0, 125, 70});
         placeAt(right, {250, 0, 125, 70});
+        placeAt(icon, {5, 0, 48, 70});
+        icon->setStyleLookup(QStringLiteral("stoptoolbutton"));
+        icon->setIconTintColor(Qt::red);
         placeAt(page, {0, 70, 375, 538});
         placeAt(pageEdge, {325, 488, 50, 50});
         placeAt(panel, {10, 10, 300, 200});
@@ -51,6 +56,19 @@ bool near(const QRect& shown, const QRectF& expected) {
            qAbs(shown.left() + shown.width() - expected.right()) <= 1 &&
            qAbs(shown.top() + shown.height() - expected.bottom()) <= 1;
 }
+
+// The extent of what a button draws in its (red) tint.
+QSize drawnExtent(QWidget* button) {
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 127 && c.green() < 128) // half covered or more
+                drawn |= QRect(x, y, 1, 1);
+        }
+    return drawn.size();
+}
 } // namespace
 
 class TestScaledLayout : public QObject {
@@ -60,6 +78,8 @@ private slots:
     void controlsStretchWithTheSize();
     void fontsKeepTheirTextWithinTheStretch_data();
     void fontsKeepTheirTextWithinTheStretch();
+    void iconsStretchOnEachAxis_data();
+    void iconsStretchOnEachAxis();
     void theDesignSizeIsExactlyTheDesign();
     void aWideWindowKeepsTheDesignsShape_data();
     void aWideWindowKeepsTheDesignsShape();
@@ -138,6 +158,31 @@ void TestScaledLayout::fontsKeepTheirTextWithinTheStretch() {
     d.root.resize(size.transposed());
     d.root.resize(size);
     QCOMPARE(d.title->font(), font);
+}
+
+void TestScaledLayout::iconsStretchOnEachAxis_data() {
+    controlsStretchWithTheSize_data();
+}
+
+// A round icon is an oval in a window stretched more one way than the other,
+// as the rest of the page is. The reference is the icon at twice the design
+// size, where its antialiased edge is a small part of its extent.
+void TestScaledLayout::iconsStretchOnEachAxis() {
+    QFETCH(QSize, size);
+    Design d;
+    d.root.show();
+    d.root.resize(kDesign * 2);
+    const QSizeF reference = QSizeF(drawnExtent(d.icon)) / 2;
+    QVERIFY(!reference.isEmpty());
+    d.root.resize(size);
+    const QSize stretched = drawnExtent(d.icon);
+    QVERIFY2(qAbs(stretched.width() - reference.width() * size.width() / 375.0) <= 2 &&
+                 qAbs(stretched.height() - reference.height() * size.height() / 608.0) <= 2,
+             qPrintable(QStringLiteral("%1 x %2 drawn, %3 x %4 at the design size")
+                            .arg(stretched.width())
+                            .arg(stretched.height())
+                            .arg(reference.width())
+                            .arg(reference.height())));
 }
 
 void TestScaledLayout::theDesignSizeIsExactlyTheDesign() {

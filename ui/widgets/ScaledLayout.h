@@ -29,7 +29,7 @@ public:
     QSizeF factors() const;
     // The factors of the scaled layout that holds `widget`; 1 x 1 outside one.
     static QSizeF factorsOf(const QWidget* widget);
-    // The smaller of them: for what keeps its shape (an icon, a bevel's band).
+    // The smaller of them: for what keeps its shape (a bevel's band).
     static qreal shapeFactorOf(const QWidget* widget);
     // A font of the design made for the given factors: for `control`'s
     // text where it is a label or a text, which then keeps the lines it has

@@ -26,8 +26,11 @@ public:
     // drawn pixel.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/,
                          qreal scale) override {
-        const QString key =
-            QStringLiteral("%1:%2x%3").arg(m_tint.name(QColor::HexArgb)).arg(size.width()).arg(scale);
+        const QString key = QStringLiteral("%1:%2x%3@%4")
+                                .arg(m_tint.name(QColor::HexArgb))
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(scale);
         if (const auto found = m_drawn.constFind(key); found != m_drawn.constEnd())
             return *found;
         QSvgRenderer renderer(m_resource);
@@ -55,7 +58,7 @@ private:
 };
 } // namespace
 
-QIcon StyleIcon(const QString& styleLookup, const QColor& tint, int /*size*/) {
+QIcon StyleIcon(const QString& styleLookup, const QColor& tint) {
     if (styleLookup.isEmpty())
         return {}; // a button that shows a drawing of its own
     const QString resource = QStringLiteral(":/tarvik/icons/%1.svg").arg(styleLookup);

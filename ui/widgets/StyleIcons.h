@@ -5,5 +5,6 @@
 #include <QString>
 
 // The program's own icons under the style names the screens use
-// ("backtoolbutton", "arrowuptoolbutton", ...), drawn in the given tint.
-QIcon StyleIcon(const QString& styleLookup, const QColor& tint, int size);
+// ("backtoolbutton", "arrowuptoolbutton", ...), drawn in the given tint,
+// stretched to whatever size they are shown at.
+QIcon StyleIcon(const QString& styleLookup, const QColor& tint);

@@ -50,7 +50,11 @@ void TComboBox::paintEvent(QPaintEvent* /*event*/) {
     if (factors != QSizeF(1, 1)) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.scale(factors.width(), factors.height());
-        painter.setFont(TScaledLayout::designFontOf(this));
+        // All of it: the painter would take what the design font leaves
+        // unset (the stretch, the letter spacing) from the fitted font.
+        QFont font = TScaledLayout::designFontOf(this);
+        font.setResolveMask(QFont::AllPropertiesResolved);
+        painter.setFont(font);
     }
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     option.currentText = shownText();

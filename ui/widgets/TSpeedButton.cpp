@@ -38,19 +38,20 @@ void TSpeedButton::setIconTintColor(const QColor& tint) {
     updateIcon();
 }
 
-// The icon keeps its shape: its side stretches by the smaller factor, so that
-// it stays inside the button however the window is stretched.
+// The icon stretches with the page, each axis by its own factor, as every
+// other drawing on it does.
 void TSpeedButton::resizeEvent(QResizeEvent* event) {
     QToolButton::resizeEvent(event);
-    const int side = qRound(kIconSide * TScaledLayout::shapeFactorOf(this));
-    if (iconSize().width() != side) {
-        setIconSize(QSize(side, side));
+    const QSizeF factors = TScaledLayout::factorsOf(this);
+    const QSize size(qRound(kIconSide * factors.width()), qRound(kIconSide * factors.height()));
+    if (iconSize() != size) {
+        setIconSize(size);
         updateIcon();
     }
 }
 
 void TSpeedButton::updateIcon() {
-    setIcon(StyleIcon(m_styleLookup, m_tint, iconSize().width()));
+    setIcon(StyleIcon(m_styleLookup, m_tint));
 }
 
 // The base class's handlers would emit released before clicked; the pointer
