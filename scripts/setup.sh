@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 preset=${1:-dev}
 # qt6-wayland-dev, qt6-base-private-dev and wayland-protocols: the phone
 # keyboard's protocol (text-input v3), which the program speaks itself.
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland-dev qt6-base-private-dev wayland-protocols)
+# qt6-wayland: its CMake files name the Wayland plugins, and CMake stops
+# where they are missing (only recommended, so not installed with the -dev).
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland-dev qt6-wayland qt6-base-private-dev wayland-protocols)
 case $preset in
 asan | fuzz) packages+=(clang libclang-rt-14-dev) ;; # the sanitizers' and libFuzzer's run-time
 dev) packages+=(xvfb xauth dbus-daemon at-spi2-core python3-pyatspi) ;; # the accessibility check over AT-SPI
