@@ -5,6 +5,8 @@
 #include "WindowFixture.h"
 
 #include "MyTEdit.h"
+#include "widgets/Colors.h"
+#include "widgets/TSpeedButton.h"
 #include "widgets/TText.h"
 
 #include <QStyleOptionFrame>
@@ -82,6 +84,8 @@ private slots:
     void wrappedTextsKeepTheirLines();
     void drawnAsDesignedStretched_data();
     void drawnAsDesignedStretched();
+    void pressedButtonLook_data();
+    void pressedButtonLook();
 
 private:
     // Each language at the design size, and at the sizes phone shells give:
@@ -379,6 +383,51 @@ void TestLayout::drawnAsDesignedStretched() {
                                 .arg(designText.width())
                                 .arg(designText.height())));
     }
+}
+
+// An icon button held down shows its pressed look under the icon, edge to
+// edge: the back button a light veil with rounded corners, the drawer button
+// the page's yellow-green, square. Dragged off while held, the look goes.
+void TestLayout::pressedButtonLook_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("drawer");
+    QTest::addRow("back at the design size") << QSize(375, 608) << false;
+    QTest::addRow("back at twice the design") << QSize(750, 1216) << false;
+    QTest::addRow("drawer at the design size") << QSize(375, 608) << true;
+    QTest::addRow("drawer at 412 x 915") << QSize(412, 915) << true;
+}
+
+void TestLayout::pressedButtonLook() {
+    QFETCH(QSize, size);
+    QFETCH(bool, drawer);
+    WindowFixture f(QStringLiteral("en_US"), size);
+    if (!drawer)
+        f.openCalculator();
+    TSpeedButton* button = drawer ? f.window->SpeedButton12 : f.window->btnBack;
+    const auto shown = [&] {
+        return f.window->grab(QRect(button->mapTo(f.window.get(), QPoint(0, 0)), button->size())).toImage();
+    };
+    const QPoint edge(1, button->height() / 2); // beside the icon
+    // By the corner, where a rounding of 6 design units leaves the bar as it is.
+    const QPoint corner(0, qRound(2 * size.height() / 608.0));
+    const QImage released = shown();
+    const QColor page = released.pixelColor(edge);
+    f.press(button);
+    const QImage pressed = shown();
+    const QColor veil = drawer ? Colors::YellowGreen
+                               : QColor(page.red() + (255 - page.red()) * 60 / 255,
+                                        page.green() + (255 - page.green()) * 60 / 255,
+                                        page.blue() + (255 - page.blue()) * 60 / 255);
+    const auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&
+               qAbs(a.blue() - b.blue()) <= 2;
+    };
+    QVERIFY2(near(pressed.pixelColor(edge), veil), qPrintable(pressed.pixelColor(edge).name()));
+    QVERIFY2(near(pressed.pixelColor(corner), drawer ? veil : released.pixelColor(corner)),
+             qPrintable(pressed.pixelColor(corner).name()));
+    QTest::mouseMove(f.handle(), f.centreOf(button) + QPoint(0, button->height()));
+    QVERIFY(near(shown().pixelColor(edge), page));
+    QTest::mouseRelease(f.handle(), Qt::LeftButton, {}, f.centreOf(button) + QPoint(0, button->height()));
 }
 
 QTEST_MAIN(TestLayout)

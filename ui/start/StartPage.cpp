@@ -25,9 +25,7 @@ void TfrmTarvik::buildStartPage() {
     SpeedButton12 =
         newSpeedButton(Rectangle17, "SpeedButton12", QStringLiteral("drawertoolbutton"), actAbout, "About");
     placeAt(SpeedButton12, {0, 0, 48, 70});
-    SpeedButton12->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
-                                                "QToolButton:pressed { background: %1; }")
-                                     .arg(Colors::YellowGreen.name()));
+    SpeedButton12->setPressedLook(Colors::YellowGreen, 0);
     translate(SpeedButton12, QStringLiteral("actAbout"), [button = SpeedButton12](const QString& text) {
         button->setText(text); // the action's caption; the button shows its icon
     });

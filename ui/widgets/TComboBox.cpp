@@ -3,11 +3,17 @@
 #include "ScaledLayout.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QStylePainter>
 #include <QWheelEvent>
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus); // Tab and click, not the wheel
+    // The box in the system's colours, not the page's green: its frame is
+    // drawn in a shade of the palette's window colour.
+    QPalette system = QGuiApplication::palette();
+    system.setResolveMask(~QPalette::ResolveMask(0));
+    setPalette(system);
 }
 
 void TComboBox::wheelEvent(QWheelEvent* event) {

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionToolButton>
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::TabFocus);
@@ -15,9 +16,6 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setIconSize(QSize(kIconSide, kIconSide));
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(
-        QStringLiteral("QToolButton { border: none; background: transparent; }"
-                       "QToolButton:pressed { background: rgba(255, 255, 255, 60); border-radius: 6px; }"));
     // A press through accessibility (QAbstractButton::click) is a click too.
     connect(this, &QAbstractButton::clicked, this, [this] { pointer().keyClick(); });
     pointer().OnClick = [this] {
@@ -31,6 +29,12 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
 void TSpeedButton::setStyleLookup(const QString& name) {
     m_styleLookup = name;
     updateIcon();
+}
+
+void TSpeedButton::setPressedLook(const QColor& fill, int cornerRadius) {
+    m_pressedFill = fill;
+    m_pressedRadius = cornerRadius;
+    update();
 }
 
 void TSpeedButton::setIconTintColor(const QColor& tint) {
@@ -75,12 +79,25 @@ void TSpeedButton::mouseMoveEvent(QMouseEvent* event) {
     setDown(rect().contains(event->position().toPoint()));
 }
 
-void TSpeedButton::paintEvent(QPaintEvent* event) {
-    QToolButton::paintEvent(event);
-    if (showsKeyboardFocus(*this)) {
-        QPainter painter(this);
-        drawFocusOutline(painter, rect(), 6);
+// Drawn here rather than by a style sheet: no frame, no hover panel, the
+// pressed look while down, the icon in the middle. A style sheet per button
+// would cost each its own style and sheet at start-up.
+void TSpeedButton::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    if (isDown() && m_pressedFill.alpha() > 0) {
+        const QSizeF factors = TScaledLayout::factorsOf(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_pressedFill);
+        painter.drawRoundedRect(QRectF(rect()), m_pressedRadius * factors.width(),
+                                m_pressedRadius * factors.height());
+        painter.setRenderHint(QPainter::Antialiasing, false);
     }
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    style()->drawControl(QStyle::CE_ToolButtonLabel, &option, &painter, this);
+    if (showsKeyboardFocus(*this))
+        drawFocusOutline(painter, rect(), 6);
 }
 
 // Only the press keys press it: QAbstractButton's own handling would also

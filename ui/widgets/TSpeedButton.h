@@ -27,6 +27,9 @@ public:
     void setStyleLookup(const QString& name);
     QColor iconTintColor() const { return m_tint; }
     void setIconTintColor(const QColor& tint);
+    // What a press shows under the icon while the button is down: a fill
+    // with corners of `cornerRadius` design units (0: square).
+    void setPressedLook(const QColor& fill, int cornerRadius);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -45,4 +48,6 @@ private:
     QAction* m_action = nullptr;
     QString m_styleLookup;
     QColor m_tint = Qt::white;
+    QColor m_pressedFill{255, 255, 255, 60};
+    int m_pressedRadius = 6;
 };

@@ -63,12 +63,14 @@ void TfrmTarvik::buildCalculatorPages() {
 
 // The strip's tabs are 49 high and half the width each, stretched with the
 // window: the 3 px underline of the chosen tab is part of the height, in the
-// tab's own colour on the other tab.
+// tab's own colour on the other tab. The sheet is the strip's alone (on the
+// tab control it would restyle both pages' every control at each new size)
+// and set only when it changes.
 void TfrmTarvik::styleTabStrip(QSizeF factors) {
     const int height = qRound(49 * factors.height());
     const int underline = qMax(1, qRound(3 * factors.height()));
     const int width = qRound(187 * factors.width());
-    TabControl3->setStyleSheet(
+    const QString sheet =
         QStringLiteral("QTabBar::tab { height: %5px; width: %6px; color: %1; background: %2; border: none;"
                        " border-bottom: %7px solid %2; }"
                        "QTabBar::tab:selected { background: %3; border-bottom: %7px solid %4; }")
@@ -76,5 +78,7 @@ void TfrmTarvik::styleTabStrip(QSizeF factors) {
                  Colors::YellowGreen.name())
             .arg(height - underline)
             .arg(width)
-            .arg(underline));
+            .arg(underline);
+    if (TabControl3->tabBar()->styleSheet() != sheet)
+        TabControl3->tabBar()->setStyleSheet(sheet);
 }
