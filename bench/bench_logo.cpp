@@ -1,15 +1,24 @@
-// What the turning logo costs: the share of one core the process uses while
-// the program's start page shows (the logo turning), against its floor: a
-// second program window whose logo widget has its paints taken over by an
-// event filter that fills the paint's rectangle with the background and
-// draws the picture unturned (made at the window's device pixel ratio) with
-// one drawPixmap. The floor keeps the program's own animation, frame rate and
-// update regions; only the drawing differs. Beside them, in the same run, a
-// third window whose filter draws the turn through Qt's own perspective
-// drawing (the way before the column drawing). Segments alternate, the order
-// turned around every other round; medians, min and max are printed, and the
-// ratios to the floor. Last in each round, the program's start page with its
-// window hidden: nobody sees the logo, and nothing is drawn.
+// What the turning logo costs: the share of one core a whole process uses
+// while the program's start page shows (the logo turning), against its
+// floor: the same program, animation, frame rate and update regions, with
+// the logo's paints taken over by an event filter that draws the picture
+// unturned. Each drawing runs as a process of its own, one screen at a time;
+// the drawings alternate, their order turned around every other round;
+// medians, min and max are printed, per frame and as a share of a core.
+//
+// The floor is the cheapest of the plain drawings of the unturned picture,
+// measured in the same run, so that no drawing of that picture can be
+// cheaper than what the program is held to:
+//   floor-opaque  the picture laid over the background once, as an opaque
+//                 pixmap at a whole device pixel: each paint copies its part
+//                 and fills the rest of the paint's rectangle
+//   floor-blend   fills the paint's rectangle, then blends the picture (with
+//                 its transparent corners) at a whole device pixel
+//   floor-smooth  as floor-blend with SmoothPixmapTransform at the turn's
+//                 fractional position (Qt's smooth scaling path: no floor)
+// Beside them, the turn drawn through Qt's own perspective drawing (the way
+// before the column drawing), and the program's start page with its window
+// hidden: nobody sees the logo, and nothing is drawn.
 //
 // Then one turn of the logo drawn frame by frame into an image at the same
 // pixel ratio and stretch, as the program draws it (by columns over its
@@ -17,12 +26,14 @@
 // transforms, alternating: CPU of the whole process (Qt's helper threads
 // too) per frame, and the ratio.
 //
-// Each screen is a process of its own (QT_SCALE_FACTOR is read at start):
 //   QT_QPA_PLATFORM=offscreen build/dev/bench/bench_logo [rounds] [seconds]
-//     scale 1 (375 x 608 pixels), QT_SCALE_FACTOR=2 (750 x 1216) and
-//     stretched to 720 x 1440 pixels (360 x 720 at QT_SCALE_FACTOR=2)
-//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=r] build/dev/bench/bench_logo screen rounds seconds [WxH]
+//     every screen: scale 1 (375 x 608 pixels), QT_SCALE_FACTOR=2
+//     (750 x 1216) and stretched to 720 x 1440 pixels (360 x 720 at
+//     QT_SCALE_FACTOR=2)
+//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=r] build/dev/bench/bench_logo screen [rounds] [seconds] [WxH]
 //     one screen; the window WxH units (the design size if left out)
+//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=r] build/dev/bench/bench_logo one DRAWING seconds [WxH]
+//     one process, one drawing (as the two above run it)
 //   QT_QPA_PLATFORM=offscreen build/dev/bench/bench_logo frames [rounds] [ratio]   (the frames alone)
 #include "TSvgImage.h"
 #include "TurnedPicture.h"
@@ -45,6 +56,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <sys/resource.h>
 #include <vector>
@@ -77,13 +91,18 @@ QTransform turnOf(const QWidget& logo, const QPixmap& picture, qreal degrees) {
     return turn;
 }
 
+// The drawings a process can run; the floors are the plain drawings of the
+// unturned picture.
+const char* const kDrawings[] = {"program", "floor-opaque", "floor-blend", "floor-smooth", "qt-turn", "hidden"};
+bool isFloor(std::string_view drawing) {
+    return drawing.substr(0, 6) == "floor-";
+}
+
 // Counts the paints of the program's logo; with a drawing other than the
-// program's, it takes the paints over: the floor's plain drawPixmap of the
-// unturned picture, or the turn through Qt's perspective drawing.
+// program's, it takes the paints over.
 class LogoPaints : public QObject {
 public:
-    enum Drawing { Program, Unturned, QtPerspective };
-    LogoPaints(TImage3D* logo, Drawing drawing) : m_logo(logo), m_drawing(drawing) {
+    LogoPaints(TImage3D* logo, std::string_view drawing) : m_logo(logo), m_drawing(drawing) {
         logo->installEventFilter(this);
     }
     int paints = 0;
@@ -93,25 +112,44 @@ protected:
         if (event->type() != QEvent::Paint)
             return false;
         ++paints;
-        if (m_drawing == Program)
+        if (m_drawing == "program" || m_drawing == "hidden")
             return false;
-        makePicture();
+        makePictures();
         const QRect area = static_cast<QPaintEvent*>(event)->rect();
         QPainter painter(m_logo);
-        painter.fillRect(area, kBackground);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QTransform turn =
-            turnOf(*m_logo, m_picture, m_drawing == Unturned ? 0.0 : m_logo->rotationAngleY());
-        if (m_drawing == Unturned)
+        if (m_drawing == "floor-opaque") {
+            const QRect picture(wholePixel(), m_picture.deviceIndependentSize().toSize());
+            for (const QRect& rest : QRegion(area).subtracted(picture))
+                painter.fillRect(rest, kBackground);
+            const QRect shown = area & picture;
+            const qreal ratio = m_opaque.devicePixelRatio();
+            const QRectF source(QPointF(shown.topLeft() - picture.topLeft()) * ratio, QSizeF(shown.size()) * ratio);
+            painter.drawPixmap(QRectF(shown), m_opaque, source);
+        } else if (m_drawing == "floor-blend") {
+            painter.fillRect(area, kBackground);
+            painter.drawPixmap(wholePixel(), m_picture);
+        } else if (m_drawing == "floor-smooth") {
+            painter.fillRect(area, kBackground);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QTransform turn = turnOf(*m_logo, m_picture, 0.0);
             painter.drawPixmap(QPointF(turn.dx(), turn.dy()), m_picture);
-        else
-            m_turned.draw(painter, turn, area);
+        } else { // qt-turn
+            painter.fillRect(area, kBackground);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            m_turned.draw(painter, turnOf(*m_logo, m_picture, m_logo->rotationAngleY()), area);
+        }
         return true;
     }
 
 private:
+    // Where the unturned picture's corner falls, moved to a whole device pixel.
+    QPoint wholePixel() const {
+        const QTransform turn = turnOf(*m_logo, m_picture, 0.0);
+        return {qRound(turn.dx()), qRound(turn.dy())};
+    }
+
     // Made once per size and pixel ratio, as the program makes its own.
-    void makePicture() {
+    void makePictures() {
         const qreal ratio = m_logo->devicePixelRatioF();
         if (!m_picture.isNull() && m_madeFor == m_logo->size() && m_picture.devicePixelRatio() == ratio)
             return;
@@ -119,12 +157,20 @@ private:
         m_picture = TSvgImage::fittedPixmap(renderer, QSizeF(m_logo->size()), ratio,
                                             TScaledLayout::factorsOf(m_logo));
         m_turned.setPicture(m_picture);
+        QImage opaque(m_picture.size(), QImage::Format_RGB32);
+        opaque.setDevicePixelRatio(ratio);
+        opaque.fill(kBackground);
+        QPainter over(&opaque);
+        over.drawPixmap(0, 0, m_picture);
+        over.end();
+        m_opaque = QPixmap::fromImage(opaque);
         m_madeFor = m_logo->size();
     }
 
     TImage3D* m_logo;
-    Drawing m_drawing;
+    std::string_view m_drawing;
     QPixmap m_picture;
+    QPixmap m_opaque; // the picture over the background
     QSize m_madeFor;
     TurnedPicture m_turned;
 };
@@ -135,23 +181,28 @@ struct Share {
     double fps;
 };
 
-// The CPU used while `window` is on its start page for `seconds`, shown or
-// (`shown` false) with nobody to see it.
-Share share(TfrmTarvik& window, const LogoPaints& frames, double seconds, bool shown = true) {
-    if (shown) {
+// One process, one drawing: the CPU it uses while the start page shows (or,
+// for "hidden", with nobody to see it) for `seconds`, after the logo's delay
+// and its first paints.
+int runOne(std::string_view drawing, double seconds, const QSize& size) {
+    TfrmTarvik window;
+    LogoPaints frames(window.findChild<TImage3D*>(QStringLiteral("Image3D1")), drawing);
+    window.resize(size);
+    if (drawing != "hidden") {
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
     }
     window.actStartExecute();
-    runEventLoop(300); // past the logo's delay and the first paints
+    runEventLoop(300);
     const double before = cpuSeconds();
     const int paintsBefore = frames.paints;
     runEventLoop(static_cast<int>(seconds * 1000));
     const double used = cpuSeconds() - before;
     const int paints = frames.paints - paintsBefore;
-    window.actDosageSO2Execute(); // nothing turns behind the next segment
-    window.hide();
-    return {100.0 * used / seconds, paints ? 1e6 * used / paints : 0.0, paints / seconds};
+    std::printf("RESULT %.4f %.2f %.2f %dx%d %g\n", 100.0 * used / seconds, paints ? 1e6 * used / paints : 0.0,
+                paints / seconds, qRound(size.width() * window.devicePixelRatioF()),
+                qRound(size.height() * window.devicePixelRatioF()), window.devicePixelRatioF());
+    return 0;
 }
 
 struct Stats {
@@ -168,12 +219,12 @@ template <typename Field> Stats statsOf(const std::vector<Share>& shares, Field 
         values.push_back(one.*field);
     return stats(values);
 }
-void report(const char* what, const std::vector<Share>& shares) {
+void report(const std::string& what, const std::vector<Share>& shares) {
     const Stats s = statsOf(shares, &Share::percent);
     const Stats cpu = statsOf(shares, &Share::perFrame);
-    std::printf("%-34s %5.2f %% of a core (min %5.2f, max %5.2f); %4.0f us a frame (min %4.0f, max %4.0f) at "
+    std::printf("%-14s %5.2f %% of a core (min %5.2f, max %5.2f); %4.0f us a frame (min %4.0f, max %4.0f) at "
                 "%.1f frames a second\n",
-                what, s.median, s.min, s.max, cpu.median, cpu.min, cpu.max,
+                what.c_str(), s.median, s.min, s.max, cpu.median, cpu.min, cpu.max,
                 statsOf(shares, &Share::fps).median);
 }
 
@@ -233,58 +284,78 @@ void compareDrawing(int rounds, qreal ratio, const QSizeF& stretch) {
                 p.median, p.min, p.max, o.median / p.median);
 }
 
-// One screen: the program against its floor, and the drawing before.
-int measureScreen(int rounds, double seconds, const QSize& size) {
-    TfrmTarvik program;
-    TfrmTarvik floorWindow;
-    TfrmTarvik before;
-    const auto logoOf = [](TfrmTarvik& window) {
-        return window.findChild<TImage3D*>(QStringLiteral("Image3D1"));
-    };
-    LogoPaints programPaints(logoOf(program), LogoPaints::Program);
-    LogoPaints floorPaints(logoOf(floorWindow), LogoPaints::Unturned);
-    LogoPaints beforePaints(logoOf(before), LogoPaints::QtPerspective);
-    for (TfrmTarvik* window : {&program, &floorWindow, &before})
-        window->resize(size);
-    std::vector<Share> turning;
-    std::vector<Share> floor;
-    std::vector<Share> turningBefore;
-    std::vector<Share> hidden;
-    for (int round = 0; round < rounds; ++round) {
-        std::vector<std::function<void()>> segments = {
-            [&] { turning.push_back(share(program, programPaints, seconds)); },
-            [&] { floor.push_back(share(floorWindow, floorPaints, seconds)); },
-            [&] { turningBefore.push_back(share(before, beforePaints, seconds)); },
-        };
-        if (round % 2 != 0)
-            std::reverse(segments.begin(), segments.end());
-        for (const auto& segment : segments)
-            segment();
-        hidden.push_back(share(program, programPaints, seconds, false));
+// One drawing in a process of its own, at the scale this process has; its
+// result line, or none when it failed.
+std::optional<Share> runChild(const char* self, const char* drawing, double seconds, const QSize& size,
+                              QString* screen) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QString::fromLocal8Bit(self), {QStringLiteral("one"), QString::fromLatin1(drawing),
+                                               QString::number(seconds),
+                                               QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+    child.waitForFinished(-1);
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return std::nullopt;
+    for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char(' '));
+        if (f.value(0) == QLatin1String("RESULT") && f.size() >= 6) {
+            *screen = QStringLiteral("%1 pixels at device pixel ratio %2").arg(f[4], f[5]);
+            return Share{f[1].toDouble(), f[2].toDouble(), f[3].toDouble()};
+        }
     }
-    const qreal ratio = program.devicePixelRatioF();
-    std::printf("window %dx%d units at device pixel ratio %g: %dx%d pixels; %d rounds of %g s\n",
-                size.width(), size.height(), ratio, qRound(size.width() * ratio),
-                qRound(size.height() * ratio), rounds, seconds);
-    report("start page, the logo turning", turning);
-    report("floor: the logo drawn unturned", floor);
-    report("the turn drawn by Qt (as before)", turningBefore);
-    const double programRatio =
-        statsOf(turning, &Share::percent).median / statsOf(floor, &Share::percent).median;
-    const double beforeRatio =
-        statsOf(turningBefore, &Share::percent).median / statsOf(floor, &Share::percent).median;
-    std::printf("ratio to the floor: the program %.2f, as before %.2f\n", programRatio, beforeRatio);
-    report("start page, window hidden", hidden);
+    return std::nullopt;
+}
+
+// One screen: every drawing, each in its own process, alternating; the
+// program against the cheapest floor. QT_SCALE_FACTOR is this process's,
+// handed down to the children.
+int measureScreen(const char* self, int rounds, double seconds, const QSize& size) {
+    std::map<std::string, std::vector<Share>> shares;
+    QString screen;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<const char*> order(std::begin(kDrawings), std::end(kDrawings));
+        if (round % 2 != 0)
+            std::reverse(order.begin(), order.end());
+        for (const char* drawing : order) {
+            const std::optional<Share> one = runChild(self, drawing, seconds, size, &screen);
+            if (!one) {
+                std::printf("the process drawing %s failed\n", drawing);
+                return 1;
+            }
+            shares[drawing].push_back(*one);
+        }
+    }
+    std::printf("window %dx%d units, %s; %d rounds of %g s, each drawing a process of its own\n", size.width(),
+                size.height(), qPrintable(screen), rounds, seconds);
+    std::string floor;
+    for (const char* drawing : kDrawings) {
+        report(drawing, shares[drawing]);
+        if (isFloor(drawing) &&
+            (floor.empty() || statsOf(shares[drawing], &Share::percent).median <
+                                  statsOf(shares[floor], &Share::percent).median))
+            floor = drawing;
+    }
+    const auto median = [&](const std::string& drawing, double Share::*field) {
+        return statsOf(shares[drawing], field).median;
+    };
+    const double program = median("program", &Share::percent) / median(floor, &Share::percent);
+    const double perFrame = median("program", &Share::perFrame) / median(floor, &Share::perFrame);
+    const double qtTurn = median("qt-turn", &Share::percent) / median(floor, &Share::percent);
+    std::printf("the floor is %s, the cheapest plain drawing; ratio to it: the program %.2f of a core, %.2f a "
+                "frame; Qt's turn %.2f\n",
+                floor.c_str(), program, perFrame, qtTurn);
     const QSizeF stretch(qreal(size.width()) / TfrmTarvik::kDesignSize.width(),
                          qreal(size.height()) / TfrmTarvik::kDesignSize.height());
-    compareDrawing(4 * rounds + 1, ratio, stretch);
-    std::printf("RESULT %.2f %.2f %.2f %.1f %.0f %.0f\n", programRatio, beforeRatio,
-                statsOf(turning, &Share::percent).median, statsOf(turning, &Share::fps).median,
-                statsOf(turning, &Share::perFrame).median, statsOf(floor, &Share::perFrame).median);
+    compareDrawing(4 * rounds + 1, qApp->devicePixelRatio(), stretch);
+    std::printf("RESULT %.2f %.2f %.2f %.2f %.0f %.0f %s\n", program, perFrame, qtTurn,
+                median("program", &Share::percent), median("program", &Share::perFrame),
+                median(floor, &Share::perFrame), floor.c_str());
     return 0;
 }
 
-// Every screen, each in a process of its own; a summary of the ratios.
+// Every screen, each measured by a process of its own with its scale; a
+// summary of the ratios.
 int measureEveryScreen(const char* self, int rounds, double seconds) {
     struct Screen {
         const char* name;
@@ -311,14 +382,15 @@ int measureEveryScreen(const char* self, int rounds, double seconds) {
         for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             if (line.startsWith(QLatin1String("RESULT "))) {
                 const QStringList f = line.split(QLatin1Char(' '));
-                summary << QStringLiteral("%1  %2x  %3x  %4 %  %5/s  %6 us (floor %7 us)")
+                summary << QStringLiteral("%1  %2x  %3x  %4x  %5 %  %6 us (floor %7 us, %8)")
                                .arg(QString::fromLatin1(screen.name), -38)
                                .arg(f.value(1), 5)
                                .arg(f.value(2), 5)
-                               .arg(f.value(3), 6)
-                               .arg(f.value(4))
-                               .arg(f.value(5), 5)
-                               .arg(f.value(6));
+                               .arg(f.value(3), 5)
+                               .arg(f.value(4), 5)
+                               .arg(f.value(5), 4)
+                               .arg(f.value(6), 4)
+                               .arg(f.value(7));
             } else {
                 std::printf("%s\n", qPrintable(line));
             }
@@ -328,7 +400,7 @@ int measureEveryScreen(const char* self, int rounds, double seconds) {
             return 1;
         }
     }
-    std::printf("\n%-38s  program  before  start page  frames  a frame\n", "screen");
+    std::printf("\n%-38s  program (core, frame)  Qt's turn  program's share  a frame\n", "screen");
     for (const QString& line : summary)
         std::printf("%s\n", qPrintable(line));
     return 0;
@@ -338,20 +410,27 @@ int measureEveryScreen(const char* self, int rounds, double seconds) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const std::string_view mode = argc > 1 ? argv[1] : "";
+    const auto sizeArgument = [&](int index) {
+        if (argc <= index)
+            return TfrmTarvik::kDesignSize;
+        const QStringList wh = QString::fromLatin1(argv[index]).split(QLatin1Char('x'));
+        return QSize(wh.value(0).toInt(), wh.value(1).toInt());
+    };
     if (mode == "frames") { // the frame comparison alone
         compareDrawing(argc > 2 ? std::atoi(argv[2]) : 9, argc > 3 ? std::atof(argv[3]) : 1.0, QSizeF(1, 1));
         return 0;
     }
-    if (mode == "screen") {
-        const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
-        const double seconds = argc > 3 ? std::atof(argv[3]) : 10.0;
-        QSize size = TfrmTarvik::kDesignSize;
-        if (argc > 4) {
-            const QStringList wh = QString::fromLatin1(argv[4]).split(QLatin1Char('x'));
-            size = QSize(wh.value(0).toInt(), wh.value(1).toInt());
+    if (mode == "one" && argc > 3) {
+        const std::string_view drawing = argv[2];
+        if (std::find(std::begin(kDrawings), std::end(kDrawings), drawing) == std::end(kDrawings)) {
+            std::fprintf(stderr, "bench_logo: no drawing %s\n", argv[2]);
+            return 2;
         }
-        return measureScreen(rounds, seconds, size);
+        return runOne(drawing, std::atof(argv[3]), sizeArgument(4));
     }
+    if (mode == "screen")
+        return measureScreen(argv[0], argc > 2 ? std::atoi(argv[2]) : 3, argc > 3 ? std::atof(argv[3]) : 10.0,
+                             sizeArgument(4));
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
     const double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
     return measureEveryScreen(argv[0], rounds, seconds);
