@@ -175,6 +175,8 @@ private slots:
     void columnsDrawWhatOneDrawingDraws();
     void columnsAtEveryDensity_data();
     void columnsAtEveryDensity();
+    void aNewPictureAfterATurn_data();
+    void aNewPictureAfterATurn();
     void piecesAreDisjointWithinTheArea();
     void roundPictureLeavesOutItsCorners();
     void keepsThePaintersState();
@@ -271,9 +273,15 @@ namespace {
 // Against one drawPixmap with smooth scaling over the same background, on a
 // target of the device pixel ratio `ratio`: each channel within 2. The
 // largest difference found is printed per row.
+// `before`, when given, is a picture the same TurnedPicture drew turned first.
 void compareWithOneDrawing(const QPixmap& picture, const QTransform& turn, const QRect& area, bool byColumns,
-                           qreal ratio) {
+                           qreal ratio, const QPixmap* before = nullptr) {
     TurnedPicture turned;
+    if (before) {
+        turned.setPicture(*before);
+        (void)drawn([&](QPainter& painter) { turned.drawOnBackground(painter, turn, area, kBackground); },
+                    ratio);
+    }
     turned.setPicture(picture);
 
     bool columns = false;
@@ -366,6 +374,25 @@ void TestTurnedPicture::columnsAtEveryDensity() {
     QFETCH(bool, byColumns);
     QFETCH(qreal, ratio);
     compareWithOneDrawing(picture, turn, area, byColumns, ratio);
+}
+
+// The logo made anew (a resize, another screen) after it has turned: the
+// new picture's columns, not the old one's.
+void TestTurnedPicture::aNewPictureAfterATurn_data() {
+    QTest::addColumn<QPixmap>("before");
+    QTest::addColumn<QPixmap>("picture");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addRow("a smaller picture") << logo(2) << logo() << 1.0;
+    QTest::addRow("a larger picture") << logo() << logo(2) << 2.0;
+    QTest::addRow("another picture") << logo() << ring() << 1.0;
+}
+
+void TestTurnedPicture::aNewPictureAfterATurn() {
+    QFETCH(QPixmap, before);
+    QFETCH(QPixmap, picture);
+    QFETCH(qreal, ratio);
+    compareWithOneDrawing(picture, aboutVerticalAxis(picture.deviceIndependentSize(), 33),
+                          QRect(QPoint(0, 0), kTarget), true, ratio, &before);
 }
 
 void TestTurnedPicture::piecesAreDisjointWithinTheArea() {

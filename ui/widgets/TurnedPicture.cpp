@@ -101,9 +101,29 @@ bool perspectiveKeepingColumns(const QTransform& turn) {
 }
 } // namespace
 
+// The picture's columns are laid out when a turn first needs them: the
+// unturned picture (the first frames, at start-up) is drawn without them.
 void TurnedPicture::setPicture(const QPixmap& picture) {
     m_picture = picture;
-    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_columns.clear();
+    m_byColumns.clear();
+    const QImage& image = m_image;
+    m_transparentBorder = !image.isNull();
+    for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(image.pixel(x, 0)) != 0 || qAlpha(image.pixel(x, image.height() - 1)) != 0)
+            m_transparentBorder = false;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        if (qAlpha(image.pixel(0, y)) != 0 || qAlpha(image.pixel(image.width() - 1, y)) != 0)
+            m_transparentBorder = false;
+    }
+}
+
+void TurnedPicture::layOutColumns() const {
+    if (!m_columns.empty() || m_image.isNull())
+        return;
+    const QImage& image = m_image;
     m_columns.assign(image.width(), Rows{image.height(), -1});
     m_byColumns.assign(std::size_t(image.width()) * image.height(), 0);
     for (int y = 0; y < image.height(); ++y) {
@@ -117,15 +137,6 @@ void TurnedPicture::setPicture(const QPixmap& picture) {
         }
     }
     m_column.assign(std::size_t(image.height()) + 2, 0);
-    m_transparentBorder = !image.isNull();
-    for (int x = 0; x < image.width(); ++x) {
-        if (qAlpha(image.pixel(x, 0)) != 0 || qAlpha(image.pixel(x, image.height() - 1)) != 0)
-            m_transparentBorder = false;
-    }
-    for (int y = 0; y < image.height(); ++y) {
-        if (qAlpha(image.pixel(0, y)) != 0 || qAlpha(image.pixel(image.width() - 1, y)) != 0)
-            m_transparentBorder = false;
-    }
 }
 
 TurnedPicture::Rows TurnedPicture::rowsInColumns(int first, int last) const {
@@ -177,6 +188,8 @@ QList<QRect> TurnedPicture::pieces(const QTransform& turn, const QRect& area) co
     const auto inFront = [&turn](qreal u) { return turn.m13() * u + turn.m33() > 0; };
     bool invertible = false;
     const QTransform back = turn.inverted(&invertible);
+    if (invertible && perspectiveKeepingColumns(turn))
+        layOutColumns();
     const bool byColumns = invertible && perspectiveKeepingColumns(turn) && !m_columns.empty() &&
                            inFront(padded.left()) && inFront(padded.right());
     QPair<qreal, qreal> shownColumns;
@@ -261,6 +274,7 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
         draw(painter, turn, area);
         return;
     }
+    layOutColumns();
     // Everything below is in device pixels: the picture is made at the size
     // it is shown at, so at any pixel ratio each device column still comes
     // from one picture column and nothing is magnified in between.

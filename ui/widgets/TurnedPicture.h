@@ -55,15 +55,17 @@ private:
         int top;
         int bottom;
     };
+    void layOutColumns() const;
     Rows rowsInColumns(int first, int last) const;
     QTransform pictureToDevice(const QTransform& turn, const QTransform& device) const;
     QRect outlineInColumns(const QTransform& turn, const QTransform& back, const QRect& columns,
                            const QPair<qreal, qreal>& shownColumns) const;
 
     QPixmap m_picture;
-    std::vector<Rows> m_columns; // per pixel column of m_picture
+    QImage m_image;                      // its premultiplied pixels
+    mutable std::vector<Rows> m_columns; // per pixel column of m_picture; none until laid out
     // The picture's premultiplied pixels, column after column.
-    std::vector<quint32> m_byColumns;
+    mutable std::vector<quint32> m_byColumns;
     bool m_transparentBorder = false;
     mutable std::vector<quint32> m_frame; // what drawOnBackground hands to the painter
     mutable std::vector<quint32> m_column;
