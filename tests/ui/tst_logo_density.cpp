@@ -5,6 +5,7 @@
 // pixel within 2, one drawPixmap of the picture made at its device size,
 // through the same turn. A picture made at one pixel a unit and magnified,
 // or a turn drawn at the wrong scale, is off by far more.
+#include "PictureDifference.h"
 #include "TSvgImage.h"
 #include "WindowFixture.h"
 #include "widgets/ScaledLayout.h"
@@ -36,23 +37,6 @@ QImage oneDrawing(const TImage3D& logo, qreal degrees, qreal ratio) {
     painter.setTransform(turn);
     painter.drawPixmap(QPointF(0, 0), picture);
     return image;
-}
-
-int largestDifference(const QImage& actual, const QImage& expected, QPoint* at) {
-    int largest = 0;
-    for (int y = 0; y < actual.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
-        const auto* e = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-        for (int x = 0; x < actual.width(); ++x) {
-            const int d = std::max({std::abs(qRed(a[x]) - qRed(e[x])), std::abs(qGreen(a[x]) - qGreen(e[x])),
-                                    std::abs(qBlue(a[x]) - qBlue(e[x]))});
-            if (d > largest) {
-                largest = d;
-                *at = QPoint(x, y);
-            }
-        }
-    }
-    return largest;
 }
 } // namespace
 
@@ -95,12 +79,12 @@ void TestLogoDensity::everyFrameIsOneDrawing() {
         const QImage shown = logo->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QImage expected = oneDrawing(*logo, angle, ratio);
         QCOMPARE(shown.size(), expected.size());
-        QPoint at;
-        const int largest = largestDifference(shown, expected, &at);
-        QVERIFY2(
-            largest <= 2,
-            qPrintable(
-                QStringLiteral("at %1°: %2 at (%3, %4)").arg(angle).arg(largest).arg(at.x()).arg(at.y())));
+        const Difference largest = largestDifference(shown, expected);
+        QVERIFY2(largest.channel <= 2, qPrintable(QStringLiteral("at %1°: %2 at (%3, %4)")
+                                                      .arg(angle)
+                                                      .arg(largest.channel)
+                                                      .arg(largest.at.x())
+                                                      .arg(largest.at.y())));
         angles << angle;
     }
     // The frames were of a turning logo, not one angle twelve times.

@@ -3,6 +3,7 @@
 // transparent parts the pieces leave out, at every kind of angle; drawn a
 // column at a time over its background, no channel of any pixel is off by
 // more than 2, at every device pixel ratio and under a stretch.
+#include "PictureDifference.h"
 #include "TSvgImage.h"
 #include "TurnedPicture.h"
 
@@ -131,25 +132,6 @@ QImage drawn(const std::function<void(QPainter&)>& draw, qreal ratio = 1) {
 }
 
 // The largest difference of any channel of any pixel, and where it is.
-struct Difference {
-    int channel = 0;
-    QPoint at;
-};
-Difference largestDifference(const QImage& actual, const QImage& expected) {
-    Difference largest;
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            const QRgb a = actual.pixel(x, y);
-            const QRgb e = expected.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
-                                    std::abs(qBlue(a) - qBlue(e)), std::abs(qAlpha(a) - qAlpha(e))});
-            if (d > largest.channel)
-                largest = {d, QPoint(x, y)};
-        }
-    }
-    return largest;
-}
-
 QString firstDifference(const QImage& actual, const QImage& expected) {
     int count = 0;
     QPoint first(-1, -1);
@@ -182,33 +164,56 @@ private slots:
     void keepsThePaintersState();
 };
 
-void TestTurnedPicture::drawsWhatOneDrawingDraws_data() {
+namespace {
+// One table of turns for both drawings: face on, small and large turns, edge
+// on either way (no inverse at 90° and 270°), from behind; magnified; only
+// part of the target; turns about the other axes. byColumns: whether the
+// drawing over a background goes by columns. Qt copies a face-on picture
+// unsmoothed, fills the outline of one seen edge on (narrower than two
+// pixels) with rounding of its own, and the edges of one whose border is
+// opaque likewise: those go Qt's way, as do transforms that keep no column.
+void addTurns() {
     QTest::addColumn<QPixmap>("picture");
     QTest::addColumn<QTransform>("turn");
     QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("byColumns");
     const QRect whole(QPoint(0, 0), kTarget);
-    const QList<NamedPicture> pictures = namedPictures();
-    // Face on, small and large turns, edge on (no inverse), seen from behind.
-    const qreal angles[] = {0, 0.3, 7.5, 45, 89, 89.99, 90, 91, 135, 180, 211.7, 269.5, 270, 300, 359.9};
-    for (const auto& [name, picture] : pictures)
-        for (const qreal angle : angles)
+    const qreal angles[] = {0,   0.3, 7.5,   45,    89,     89.99, 90,  90.01, 91,
+                            135, 180, 211.7, 269.5, 269.99, 270,   300, 359.9};
+    const auto opaqueBorder = [](const char* name) {
+        return qstrcmp(name, "opaque") == 0 || qstrcmp(name, "steep line") == 0;
+    };
+    for (const auto& [name, picture] : namedPictures()) {
+        for (const qreal angle : angles) {
+            const qreal seenWidth = picture.width() * std::abs(std::cos(qDegreesToRadians(angle)));
             QTest::addRow("%s at %g°", name, angle)
-                << picture << aboutVerticalAxis(picture.deviceIndependentSize(), angle) << whole;
+                << picture << aboutVerticalAxis(picture.deviceIndependentSize(), angle) << whole
+                << (angle != 0 && seenWidth >= 2 && !opaqueBorder(name));
+        }
+    }
     for (const qreal angle : {0.0, 13.0, 61.0, 163.0})
-        for (const auto& [name, picture] : {std::pair{"dot", dot()}, std::pair{"steep line", steepLine()}})
+        for (const auto& [name, picture] : {std::pair{"dot", dot()}, std::pair{"ring", ring()},
+                                            std::pair{"logo", logo()}, std::pair{"steep line", steepLine()}})
             QTest::addRow("%s magnified 3.3 times at %g°", name, angle)
-                << picture << magnified(picture.deviceIndependentSize(), angle, 3.3) << whole;
+                << picture << magnified(picture.deviceIndependentSize(), angle, 3.3) << whole
+                << !opaqueBorder(name);
     const QPixmap round = logo();
     const QSizeF size = round.deviceIndependentSize();
     QTest::addRow("logo, only part of the target")
-        << round << aboutVerticalAxis(size, 33) << QRect(100, 120, 90, 211);
+        << round << aboutVerticalAxis(size, 33) << QRect(100, 120, 90, 211) << true;
     QTest::addRow("logo, an area off the picture")
-        << round << aboutVerticalAxis(size, 33) << QRect(0, 0, 20, 30);
-    // Other transforms keep no column: drawn in row pieces only.
+        << round << aboutVerticalAxis(size, 33) << QRect(0, 0, 20, 30) << true;
     QTest::addRow("logo tipped about the horizontal axis")
-        << round << aboutOtherAxis(size, 30, Qt::XAxis) << whole;
-    QTest::addRow("logo turned in its plane") << round << aboutOtherAxis(size, 10, Qt::ZAxis) << whole;
-    QTest::addRow("transparent picture") << transparent() << aboutVerticalAxis(QSizeF(100, 100), 20) << whole;
+        << round << aboutOtherAxis(size, 30, Qt::XAxis) << whole << false;
+    QTest::addRow("logo turned in its plane")
+        << round << aboutOtherAxis(size, 10, Qt::ZAxis) << whole << false;
+    QTest::addRow("transparent picture")
+        << transparent() << aboutVerticalAxis(QSizeF(100, 100), 20) << whole << true;
+}
+} // namespace
+
+void TestTurnedPicture::drawsWhatOneDrawingDraws_data() {
+    addTurns();
 }
 
 void TestTurnedPicture::drawsWhatOneDrawingDraws() {
@@ -229,44 +234,7 @@ void TestTurnedPicture::drawsWhatOneDrawingDraws() {
 }
 
 void TestTurnedPicture::columnsDrawWhatOneDrawingDraws_data() {
-    QTest::addColumn<QPixmap>("picture");
-    QTest::addColumn<QTransform>("turn");
-    QTest::addColumn<QRect>("area");
-    QTest::addColumn<bool>("byColumns");
-    const QRect whole(QPoint(0, 0), kTarget);
-    const QList<NamedPicture> pictures = namedPictures();
-    // Face on, small and large turns, edge on either way, from behind.
-    const qreal angles[] = {0,   0.3, 7.5,   45,    89,     89.99, 90,  90.01, 91,
-                            135, 180, 211.7, 269.5, 269.99, 270,   300, 359.9};
-    // Qt copies a face-on picture unsmoothed, fills the outline of one seen
-    // edge on (narrower than two pixels) with rounding of its own, and the
-    // edges of one whose border is opaque likewise: those go Qt's way.
-    const auto opaqueBorder = [](const char* name) {
-        return qstrcmp(name, "opaque") == 0 || qstrcmp(name, "steep line") == 0;
-    };
-    for (const auto& [name, picture] : pictures) {
-        for (const qreal angle : angles) {
-            const qreal seenWidth = picture.width() * std::abs(std::cos(qDegreesToRadians(angle)));
-            QTest::addRow("%s at %g°", name, angle)
-                << picture << aboutVerticalAxis(picture.deviceIndependentSize(), angle) << whole
-                << (angle != 0 && seenWidth >= 2 && !opaqueBorder(name));
-        }
-    }
-    for (const qreal angle : {0.0, 13.0, 61.0, 163.0})
-        for (const auto& [name, picture] :
-             {std::pair{"dot", dot()}, std::pair{"ring", ring()}, std::pair{"logo", logo()}})
-            QTest::addRow("%s magnified 3.3 times at %g°", name, angle)
-                << picture << magnified(picture.deviceIndependentSize(), angle, 3.3) << whole << true;
-    const QPixmap round = logo();
-    const QSizeF size = round.deviceIndependentSize();
-    QTest::addRow("logo, only part of the target")
-        << round << aboutVerticalAxis(size, 33) << QRect(100, 120, 90, 211) << true;
-    QTest::addRow("logo, an area off the picture")
-        << round << aboutVerticalAxis(size, 33) << QRect(0, 0, 20, 30) << true;
-    QTest::addRow("logo tipped about the horizontal axis")
-        << round << aboutOtherAxis(size, 30, Qt::XAxis) << whole << false;
-    QTest::addRow("logo turned in its plane")
-        << round << aboutOtherAxis(size, 10, Qt::ZAxis) << whole << false;
+    addTurns();
 }
 
 namespace {
