@@ -410,10 +410,11 @@ void TestPhone::reportFitsTheWindow() {
     f.type("edtSugar", QStringLiteral("1.2.3"));
     QVERIFY(!shown.isNull());
     const QRect window(f.window->mapToGlobal(QPoint(0, 0)), f.window->size());
-    QVERIFY2(
-        shown.width() <= window.width(),
-        qPrintable(
-            QStringLiteral("report %1 wide in a window %2 wide").arg(shown.width()).arg(window.width())));
+    const auto rectText = [](const QRect& r) {
+        return QStringLiteral("%1 x %2 at %3, %4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    };
+    QVERIFY2(window.contains(shown),
+             qPrintable(QStringLiteral("report %1 in a window %2").arg(rectText(shown), rectText(window))));
 }
 
 QTEST_MAIN(TestPhone)
