@@ -121,17 +121,22 @@ void TestEveryPress::reportBelongsToTheWindow_data() {
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QSize>("resizedTo"); // while the report shows (a phone turned)
-    QTest::newRow("as designed") << QPoint(300, 100) << TfrmTarvik::kDesignSize << QSize();
-    QTest::newRow("stretched") << QPoint(10, 10) << QSize(540, 960) << QSize();
-    QTest::newRow("at the screen's left edge") << QPoint(0, 0) << TfrmTarvik::kDesignSize << QSize();
-    QTest::newRow("turned while shown") << QPoint(10, 10) << QSize(360, 580) << QSize(580, 360);
-    QTest::newRow("grown while shown") << QPoint(10, 10) << TfrmTarvik::kDesignSize << QSize(540, 580);
+    QTest::addColumn<bool>("clamped");    // centred over the window, it would leave the screen
+    QTest::newRow("as designed") << QPoint(300, 100) << TfrmTarvik::kDesignSize << QSize() << false;
+    QTest::newRow("stretched") << QPoint(10, 10) << QSize(540, 960) << QSize() << false;
+    QTest::newRow("at the screen's left edge") << QPoint(0, 0) << TfrmTarvik::kDesignSize << QSize() << false;
+    QTest::newRow("half off the screen's left edge")
+        << QPoint(-300, 10) << TfrmTarvik::kDesignSize << QSize() << true;
+    QTest::newRow("turned while shown") << QPoint(10, 10) << QSize(360, 580) << QSize(580, 360) << false;
+    QTest::newRow("grown while shown")
+        << QPoint(10, 10) << TfrmTarvik::kDesignSize << QSize(540, 580) << false;
 }
 
 void TestEveryPress::reportBelongsToTheWindow() {
     QFETCH(QPoint, at);
     QFETCH(QSize, size);
     QFETCH(QSize, resizedTo);
+    QFETCH(bool, clamped);
     WindowFixture f(QStringLiteral("en_US"), size);
     f.window->move(at);
     QWidget other;
@@ -157,14 +162,20 @@ void TestEveryPress::reportBelongsToTheWindow() {
     const QRect window = f.window->frameGeometry();
     const QRect screen = f.window->screen()->availableGeometry();
     QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("box at %1,%2").arg(box.x()).arg(box.y())));
-    if (screen.contains(QRect(QPoint(0, 0), box.size()).translated(window.center() - box.center()))) {
-        QVERIFY2((box.center() - window.center()).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("box centred at %1,%2, window at %3,%4")
-                                .arg(box.center().x())
-                                .arg(box.center().y())
-                                .arg(window.center().x())
-                                .arg(window.center().y())));
-    }
+    // Centred over the window, then moved no further than into the screen.
+    QRect centred(QPoint(0, 0), box.size());
+    centred.moveCenter(window.center());
+    QCOMPARE(!screen.contains(centred), clamped);
+    const QPoint expected(qBound(screen.left(), centred.left(), screen.right() - centred.width() + 1),
+                          qBound(screen.top(), centred.top(), screen.bottom() - centred.height() + 1));
+    QVERIFY2((box.topLeft() - expected).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box at %1,%2, expected at %3,%4 (window centred at %5,%6)")
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(expected.x())
+                            .arg(expected.y())
+                            .arg(window.center().x())
+                            .arg(window.center().y())));
 }
 
 // A double click as Qt delivers it: press, release, then the further press
