@@ -5,6 +5,7 @@
 // not at all after a click that changed the page or closed a report (a finger
 // likewise); a hold ends with its page.
 #include "Pages.h"
+#include "ReportBoxes.h"
 
 #include <QMessageBox>
 #include <QPointingDevice>
@@ -29,29 +30,6 @@ private slots:
 };
 
 namespace {
-// Shows the program's own report box and closes it once it has looked at it.
-class ReportWatcher : public QObject {
-public:
-    explicit ReportWatcher(std::function<void(QMessageBox*)> look) : m_look(std::move(look)) {
-        setErrorReporter({});
-        m_poll.callOnTimeout([this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            ++shown;
-            m_look(box);
-            if (box->isVisible())
-                box->accept();
-        });
-        m_poll.start(20);
-    }
-    int shown = 0;
-
-private:
-    std::function<void(QMessageBox*)> m_look;
-    QTimer m_poll;
-};
-
 // A window of another program, made active.
 void switchAway(QWidget& other) {
     other.resize(200, 100);
@@ -142,7 +120,7 @@ void TestEveryPress::reportBelongsToTheWindow() {
     QWidget other;
     QRect box;
     QWidget* parent = nullptr;
-    ReportWatcher watcher([&](QMessageBox* shown) {
+    ReportBoxes watcher([&](QMessageBox* shown) {
         if (resizedTo.isValid()) {
             f.window->resize(resizedTo);
             QTRY_COMPARE(f.window->size(), resizedTo);
@@ -153,11 +131,11 @@ void TestEveryPress::reportBelongsToTheWindow() {
     f.openCalculator(true);
     f.type("edtSugar", QStringLiteral("1.2.3"), false);
     switchAway(other); // nothing while away
-    QCOMPARE(watcher.shown, 0);
+    QCOMPARE(watcher.shown.size(), 0);
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     f.click(f.find("txtCNM")); // a press elsewhere confirms it
-    QCOMPARE(watcher.shown, 1);
+    QCOMPARE(watcher.shown.size(), 1);
     QCOMPARE(parent, f.window.get());
     const QRect window = f.window->frameGeometry();
     const QRect screen = f.window->screen()->availableGeometry();
@@ -260,19 +238,19 @@ void TestEveryPress::doubleClickOnAReportsOkDoesNotReportAgain() {
                             QEvent::MouseButtonRelease, {}, time);
     };
     QPoint underOk; // the window's point beneath the box's OK
-    ReportWatcher watcher([&](QMessageBox* box) {
+    ReportBoxes watcher([&](QMessageBox* box) {
         QWidget* ok = box->button(QMessageBox::Ok);
         const QPoint at = ok->mapTo(box, ok->rect().center());
         underOk = f.handle()->mapFromGlobal(box->windowHandle()->mapToGlobal(at));
         pressAndRelease(box->windowHandle(), at, 1000);
     });
     pressAndRelease(f.handle(), cell, 1000);
-    QCOMPARE(watcher.shown, 1);
+    QCOMPARE(watcher.shown.size(), 1);
     pressAndRelease(f.handle(), underOk, 100); // the further press of the double click on OK
     QTest::qWait(100);
-    QCOMPARE(watcher.shown, 1);
+    QCOMPARE(watcher.shown.size(), 1);
     pressAndRelease(f.handle(), cell, QApplication::doubleClickInterval() + 100);
-    QCOMPARE(watcher.shown, 2);
+    QCOMPARE(watcher.shown.size(), 2);
 }
 
 // Held on a step button, the user presses Escape or the back key: the start

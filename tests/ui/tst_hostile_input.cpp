@@ -2,6 +2,7 @@
 // ',' locale: numbers beyond the extended range clamp like any large or small
 // number, and a text that is not a number is named in a report short enough
 // for the window, whose message box never grows past the window's width.
+#include "ReportBoxes.h"
 #include "WindowFixture.h"
 
 #include "ErrorReport.h"
@@ -110,27 +111,12 @@ void TestHostileInput::longWrongTextIsQuotedShort() {
 // field can cause: no wider than the window.
 void TestHostileInput::messageBoxFitsTheWindow() {
     WindowFixture f;
-    setErrorReporter({}); // the real box
     f.openCalculator(true);
     int boxWidth = -1;
-    QString boxText;
-    QTimer closer;
-    closer.setInterval(50);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxWidth = box->width();
-            boxText = box->text();
-            box->close();
-        }
-    });
-    closer.start();
-    QTimer::singleShot(5000, &closer, [] { // never hang on a box the closer missed
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
+    ReportBoxes boxes([&boxWidth](QMessageBox* box) { boxWidth = box->width(); });
     paste(f, "edtSugar", QStringLiteral("1,") + QString(5000, u'8'), QStringLiteral("Return"));
-    closer.stop();
-    QVERIFY(boxText.startsWith(u"'1,88"));
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY(boxes.shown.first().startsWith(u"'1,88"));
     QVERIFY2(boxWidth > 0 && boxWidth <= f.window->width(), qPrintable(QString::number(boxWidth)));
 }
 

@@ -3,6 +3,7 @@
 // anywhere else takes an unconfirmed entry first; a mistake is reported
 // once, over the page it concerns; the SO2 field reads a decimal target.
 #include "Pages.h"
+#include "ReportBoxes.h"
 #include "WindowFixture.h"
 
 #include "MyTEdit.h"
@@ -26,31 +27,6 @@ QString pellorDose(Extended target, const QString& locale) {
         FormatFloat("0.00 g", calcSO2Pellor(target), QLocale(locale).decimalPoint().toStdString()));
 }
 
-// The program's own report, a modal box with its nested event loop, shown
-// for `openMs` as a user would read it, then closed; every box shown is
-// counted.
-class ModalBoxes : public QObject {
-public:
-    explicit ModalBoxes(int openMs) : m_openMs(openMs) {
-        setErrorReporter({}); // the program's message box
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || m_seen.contains(box))
-                return;
-            m_seen << box;
-            shown << box->text();
-            QTimer::singleShot(m_openMs, box, [box] { box->accept(); });
-        });
-        m_poll.start(10);
-    }
-
-    QStringList shown;
-
-private:
-    int m_openMs;
-    QTimer m_poll;
-    QList<QPointer<QMessageBox>> m_seen;
-};
 } // namespace
 
 class TestKeysAndClicks : public QObject {
@@ -353,7 +329,7 @@ void TestKeysAndClicks::failingStepIsReportedOnce() {
     QFETCH(bool, up);
     WindowFixture f;
     TfrmTarvik& w = *f.window;
-    ModalBoxes boxes(600);
+    ReportBoxes boxes({}, 600); // read for a while
     f.openCalculator(mustWeight);
     QTest::keyClick(f.handle(), Qt::Key_Delete); // the selected text
     const char* field = mustWeight ? "edtSugar" : "Edit1";

@@ -6,6 +6,7 @@
 // calculators, a tap in a field gives it the keys with its text selected,
 // and a report fits the window.
 #include "Pages.h"
+#include "ReportBoxes.h"
 
 #include "widgets/TBevelEffect.h"
 
@@ -395,18 +396,9 @@ void TestPhone::reportFitsTheWindow() {
     QFETCH(QSize, size);
     WindowFixture f(QStringLiteral("en_US"), size);
     f.openCalculator(true);
-    setErrorReporter({}); // the program's own box
     QRect shown;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, &closer, [&shown, &closer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        shown = QRect(box->mapToGlobal(QPoint(0, 0)), box->size());
-        closer.stop();
-        box->accept();
-    });
-    closer.start(20);
+    ReportBoxes boxes(
+        [&shown](QMessageBox* box) { shown = QRect(box->mapToGlobal(QPoint(0, 0)), box->size()); });
     f.type("edtSugar", QStringLiteral("1.2.3"));
     QVERIFY(!shown.isNull());
     const QRect window(f.window->mapToGlobal(QPoint(0, 0)), f.window->size());
