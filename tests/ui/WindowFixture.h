@@ -20,8 +20,10 @@
 #include "widgets/TTimer.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointingDevice>
 #include <QTabBar>
 
 #include <QDesktopServices>
@@ -29,6 +31,9 @@
 #include <QtTest>
 
 #include <memory>
+
+// What presses: the mouse, or one finger on a touchscreen.
+enum class Input { Mouse, Finger };
 
 class WindowFixture {
 public:
@@ -101,14 +106,8 @@ public:
     }
 
     // A sideways drag over the calculator grids, as a finger or the mouse
-    // makes it: negative travel swipes left.
-    void swipe(int travel) {
-        const QPoint start = stretched(QPoint(260, 420));
-        QTest::mousePress(handle(), Qt::LeftButton, {}, start);
-        QTest::mouseMove(handle(), start + QPoint(travel / 2, 0));
-        QTest::mouseMove(handle(), start + QPoint(travel, 0));
-        QTest::mouseRelease(handle(), Qt::LeftButton, {}, start + QPoint(travel, 0));
-    }
+    // makes it (a hand drifts a little down): negative travel swipes left.
+    void swipe(int travel, Input input = Input::Mouse);
 
     // Opens the scale list with a click and picks the item with the keys (the
     // list ignores a release that comes too soon after it opened).
@@ -139,3 +138,57 @@ public:
 private:
     static constexpr const char* kSchemes[] = {"https", "http", "mailto", "tel"};
 };
+
+// Presses through the window with the mouse or with one finger.
+class Pointer {
+public:
+    Pointer(WindowFixture& f, Input input) : m_f(f), m_input(input), m_screen(QTest::createTouchDevice()) {}
+
+    void press(QPoint at) {
+        if (m_input == Input::Mouse)
+            QTest::mousePress(m_f.handle(), Qt::LeftButton, {}, at);
+        else
+            QTest::touchEvent(m_f.handle(), m_screen.get()).press(0, at);
+        m_at = at;
+    }
+    void moveTo(QPoint at) {
+        if (m_input == Input::Mouse)
+            QTest::mouseMove(m_f.handle(), at);
+        else
+            QTest::touchEvent(m_f.handle(), m_screen.get()).move(0, at);
+        m_at = at;
+    }
+    void release() {
+        if (m_input == Input::Mouse)
+            QTest::mouseRelease(m_f.handle(), Qt::LeftButton, {}, m_at);
+        else
+            QTest::touchEvent(m_f.handle(), m_screen.get()).release(0, m_at);
+    }
+    void tap(QPoint at) {
+        press(at);
+        release();
+    }
+    void tap(const QWidget* control) { tap(m_f.centreOf(control)); }
+    // A finger's tap that follows a page change within the double-click time
+    // does nothing: a user's next tap comes later.
+    void pause() {
+        if (m_input == Input::Finger)
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+    }
+
+private:
+    WindowFixture& m_f;
+    Input m_input;
+    std::unique_ptr<QPointingDevice> m_screen; // ours to delete
+    QPoint m_at;
+};
+
+inline void WindowFixture::swipe(int travel, Input input) {
+    Pointer pointer(*this, input);
+    const QPoint start = stretched(QPoint(260, 420));
+    const QPoint end = start + QPoint(travel, 5);
+    pointer.press(start);
+    pointer.moveTo((start + end) / 2);
+    pointer.moveTo(end);
+    pointer.release();
+}

@@ -14,54 +14,9 @@
 #include <QPointingDevice>
 
 namespace {
-enum class Input { Mouse, Finger };
 
 const QSize kDesign = TfrmTarvik::kDesignSize;
 const QList<QSize> kSizes = {kDesign, QSize(360, 720), QSize(540, 960), QSize(750, 1216)};
-
-// Presses through the window with the mouse or with one finger.
-class Pointer {
-public:
-    Pointer(WindowFixture& f, Input input) : m_f(f), m_input(input), m_screen(QTest::createTouchDevice()) {}
-
-    void press(QPoint at) {
-        if (m_input == Input::Mouse)
-            QTest::mousePress(m_f.handle(), Qt::LeftButton, {}, at);
-        else
-            QTest::touchEvent(m_f.handle(), m_screen.get()).press(0, at);
-        m_at = at;
-    }
-    void moveTo(QPoint at) {
-        if (m_input == Input::Mouse)
-            QTest::mouseMove(m_f.handle(), at);
-        else
-            QTest::touchEvent(m_f.handle(), m_screen.get()).move(0, at);
-        m_at = at;
-    }
-    void release() {
-        if (m_input == Input::Mouse)
-            QTest::mouseRelease(m_f.handle(), Qt::LeftButton, {}, m_at);
-        else
-            QTest::touchEvent(m_f.handle(), m_screen.get()).release(0, m_at);
-    }
-    void tap(QPoint at) {
-        press(at);
-        release();
-    }
-    void tap(const QWidget* control) { tap(m_f.centreOf(control)); }
-    // A finger's tap that follows a page change within the double-click time
-    // does nothing: a user's next tap comes later.
-    void pause() {
-        if (m_input == Input::Finger)
-            QTest::qWait(QApplication::doubleClickInterval() + 50);
-    }
-
-private:
-    WindowFixture& m_f;
-    Input m_input;
-    std::unique_ptr<QPointingDevice> m_screen; // ours to delete
-    QPoint m_at;
-};
 
 void addSizesAndInputs(const std::function<void(const QByteArray&, QSize, Input)>& addRows) {
     for (const QSize size : kSizes) {
@@ -329,18 +284,9 @@ void TestPhone::swipeSwitchesTheCalculators() {
     QFETCH(Input, input);
     WindowFixture f(QStringLiteral("en_US"), size);
     f.openCalculator();
-    const auto swipe = [&f, input](int travel) {
-        Pointer pointer(f, input);
-        const QPoint start = f.stretched(QPoint(260, 420));
-        const QPoint end = start + QPoint(f.stretched(QPoint(travel, 0)).x(), 5);
-        pointer.press(start);
-        pointer.moveTo((start + end) / 2);
-        pointer.moveTo(end);
-        pointer.release();
-    };
     for (const auto& [travel, expected] : {std::pair{-200, MustWeightTab}, std::pair{-200, MustWeightTab},
                                            std::pair{200, So2Tab}, std::pair{200, So2Tab}}) {
-        swipe(travel);
+        f.swipe(f.stretched(QPoint(travel, 0)).x(), input);
         QCOMPARE(shownPage(*f.window), expected);
     }
     QVERIFY(f.urls.opened.isEmpty()); // a swipe over a push rectangle clicks nothing
