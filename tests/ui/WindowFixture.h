@@ -22,9 +22,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointingDevice>
+#include <QScreen>
 #include <QTabBar>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QDesktopServices>
 #include <QLocale>
@@ -139,7 +142,9 @@ private:
     static constexpr const char* kSchemes[] = {"https", "http", "mailto", "tel"};
 };
 
-// Presses through the window with the mouse or with one finger.
+// Presses through the window with the mouse or with one finger. A finger's
+// touches carry the time of a clock of their own: real time, moved on
+// further by a pause without waiting.
 class Pointer {
 public:
     Pointer(WindowFixture& f, Input input) : m_f(f), m_input(input), m_screen(QTest::createTouchDevice()) {}
@@ -148,21 +153,21 @@ public:
         if (m_input == Input::Mouse)
             QTest::mousePress(m_f.handle(), Qt::LeftButton, {}, at);
         else
-            QTest::touchEvent(m_f.handle(), m_screen.get()).press(0, at);
+            touch(QEventPoint::State::Pressed, at);
         m_at = at;
     }
     void moveTo(QPoint at) {
         if (m_input == Input::Mouse)
             QTest::mouseMove(m_f.handle(), at);
         else
-            QTest::touchEvent(m_f.handle(), m_screen.get()).move(0, at);
+            touch(QEventPoint::State::Updated, at);
         m_at = at;
     }
     void release() {
         if (m_input == Input::Mouse)
             QTest::mouseRelease(m_f.handle(), Qt::LeftButton, {}, m_at);
         else
-            QTest::touchEvent(m_f.handle(), m_screen.get()).release(0, m_at);
+            touch(QEventPoint::State::Released, m_at);
     }
     void tap(QPoint at) {
         press(at);
@@ -170,13 +175,42 @@ public:
     }
     void tap(const QWidget* control) { tap(m_f.centreOf(control)); }
     // A finger's tap that follows a page change within the double-click time
-    // does nothing: a user's next tap comes later.
-    void pause() {
+    // does nothing: a user's next tap comes later. A finger's pause moves its
+    // clock on (`ms`, or past the double-click time).
+    void pause(int ms = -1) {
         if (m_input == Input::Finger)
-            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            skipped() += ulong(ms >= 0 ? ms : QApplication::doubleClickInterval() + 50);
     }
 
 private:
+    static ulong& skipped() {
+        static ulong paused = 0;
+        return paused;
+    }
+    static ulong fingerTime() {
+        static const QElapsedTimer real = [] {
+            QElapsedTimer timer;
+            timer.start();
+            return timer;
+        }();
+        return 1'000'000'000 + ulong(real.elapsed()) + skipped(); // far from the system's event times
+    }
+    void touch(QEventPoint::State state, QPoint at) {
+        QWindow* window = m_f.handle();
+        QWindowSystemInterface::TouchPoint point;
+        point.id = 0;
+        point.state = state;
+        const QPointF global = window->mapToGlobal(QPointF(at));
+        point.area = QRectF(global - QPointF(2, 2), QSizeF(4, 4));
+        const QRectF screen = window->screen()->geometry();
+        point.normalPosition =
+            QPointF((global.x() - screen.x()) / screen.width(), (global.y() - screen.y()) / screen.height());
+        point.pressure = state == QEventPoint::State::Released ? 0 : 1;
+        QWindowSystemInterface::handleTouchEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, fingerTime(), m_screen.get(), {point});
+        QCoreApplication::processEvents();
+    }
+
     WindowFixture& m_f;
     Input m_input;
     std::unique_ptr<QPointingDevice> m_screen; // ours to delete

@@ -204,18 +204,14 @@ void TestEveryPress::doubleClickActsWhereTheFirstClickWent() {
 // the shop's page.
 void TestEveryPress::quickSecondTapAfterAPageChangeDoesNothing() {
     WindowFixture f;
-    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    Pointer finger(f, Input::Finger);
     const QPoint at = f.centreOf(f.window->Rectangle15);
-    auto tap = [&] {
-        QTest::touchEvent(f.handle(), screen.get()).press(0, at);
-        QTest::touchEvent(f.handle(), screen.get()).release(0, at);
-    };
-    tap();
+    finger.tap(at);
     QCOMPARE(shownPage(*f.window), So2Tab);
-    tap();
+    finger.tap(at);
     QVERIFY(f.urls.opened.isEmpty());
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    tap();
+    finger.pause();
+    finger.tap(at);
     QCOMPARE(f.urls.opened.size(), 1);
 }
 
@@ -298,8 +294,8 @@ void TestEveryPress::holdEndsWithItsPage() {
 // tab header 500 px away; the drawer, 10 px below where back was): the
 // second acts, as the user aimed it. Only a press that would make a double
 // click with the first (within the double-click time and distance) is
-// dropped. The mouse's events carry their own times, as a real pointer's
-// do; a finger's are timed as they come. A finger's double tap reaches
+// dropped. The events carry their own times, as a real pointer's and a
+// finger's do. A finger's double tap reaches
 // farther than a pointer's double click: its rows are far apart.
 void TestEveryPress::aQuickPressElsewhereActs_data() {
     QTest::addColumn<bool>("finger");
@@ -322,13 +318,12 @@ void TestEveryPress::aQuickPressElsewhereActs() {
     QFETCH(QString, then);
     QFETCH(Page, leadsTo);
     WindowFixture f;
-    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    Pointer fingers(f, Input::Finger);
     int time = 1'000'000; // past every time QTest has given
     const auto press = [&](const QPoint& at, int gap) {
         if (finger) {
-            QTest::qWait(gap);
-            QTest::touchEvent(f.handle(), screen.get()).press(0, at);
-            QTest::touchEvent(f.handle(), screen.get()).release(0, at);
+            fingers.pause(gap);
+            fingers.tap(at);
             return;
         }
         time += gap;
