@@ -93,7 +93,8 @@ QTransform turnOf(const QWidget& logo, const QPixmap& picture, qreal degrees) {
 
 // The drawings a process can run; the floors are the plain drawings of the
 // unturned picture.
-const char* const kDrawings[] = {"program", "floor-opaque", "floor-blend", "floor-smooth", "qt-turn", "hidden"};
+const char* const kDrawings[] = {"program",      "floor-opaque", "floor-blend",
+                                 "floor-smooth", "qt-turn",      "hidden"};
 bool isFloor(std::string_view drawing) {
     return drawing.substr(0, 6) == "floor-";
 }
@@ -123,7 +124,8 @@ protected:
                 painter.fillRect(rest, kBackground);
             const QRect shown = area & picture;
             const qreal ratio = m_opaque.devicePixelRatio();
-            const QRectF source(QPointF(shown.topLeft() - picture.topLeft()) * ratio, QSizeF(shown.size()) * ratio);
+            const QRectF source(QPointF(shown.topLeft() - picture.topLeft()) * ratio,
+                                QSizeF(shown.size()) * ratio);
             painter.drawPixmap(QRectF(shown), m_opaque, source);
         } else if (m_drawing == "floor-blend") {
             painter.fillRect(area, kBackground);
@@ -199,8 +201,9 @@ int runOne(std::string_view drawing, double seconds, const QSize& size) {
     runEventLoop(static_cast<int>(seconds * 1000));
     const double used = cpuSeconds() - before;
     const int paints = frames.paints - paintsBefore;
-    std::printf("RESULT %.4f %.2f %.2f %dx%d %g\n", 100.0 * used / seconds, paints ? 1e6 * used / paints : 0.0,
-                paints / seconds, qRound(size.width() * window.devicePixelRatioF()),
+    std::printf("RESULT %.4f %.2f %.2f %dx%d %g\n", 100.0 * used / seconds,
+                paints ? 1e6 * used / paints : 0.0, paints / seconds,
+                qRound(size.width() * window.devicePixelRatioF()),
                 qRound(size.height() * window.devicePixelRatioF()), window.devicePixelRatioF());
     return 0;
 }
@@ -290,9 +293,9 @@ std::optional<Share> runChild(const char* self, const char* drawing, double seco
                               QString* screen) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QString::fromLocal8Bit(self), {QStringLiteral("one"), QString::fromLatin1(drawing),
-                                               QString::number(seconds),
-                                               QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+    child.start(QString::fromLocal8Bit(self),
+                {QStringLiteral("one"), QString::fromLatin1(drawing), QString::number(seconds),
+                 QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
     child.waitForFinished(-1);
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
@@ -326,14 +329,13 @@ int measureScreen(const char* self, int rounds, double seconds, const QSize& siz
             shares[drawing].push_back(*one);
         }
     }
-    std::printf("window %dx%d units, %s; %d rounds of %g s, each drawing a process of its own\n", size.width(),
-                size.height(), qPrintable(screen), rounds, seconds);
+    std::printf("window %dx%d units, %s; %d rounds of %g s, each drawing a process of its own\n",
+                size.width(), size.height(), qPrintable(screen), rounds, seconds);
     std::string floor;
     for (const char* drawing : kDrawings) {
         report(drawing, shares[drawing]);
-        if (isFloor(drawing) &&
-            (floor.empty() || statsOf(shares[drawing], &Share::percent).median <
-                                  statsOf(shares[floor], &Share::percent).median))
+        if (isFloor(drawing) && (floor.empty() || statsOf(shares[drawing], &Share::percent).median <
+                                                      statsOf(shares[floor], &Share::percent).median))
             floor = drawing;
     }
     const auto median = [&](const std::string& drawing, double Share::*field) {
@@ -342,9 +344,10 @@ int measureScreen(const char* self, int rounds, double seconds, const QSize& siz
     const double program = median("program", &Share::percent) / median(floor, &Share::percent);
     const double perFrame = median("program", &Share::perFrame) / median(floor, &Share::perFrame);
     const double qtTurn = median("qt-turn", &Share::percent) / median(floor, &Share::percent);
-    std::printf("the floor is %s, the cheapest plain drawing; ratio to it: the program %.2f of a core, %.2f a "
-                "frame; Qt's turn %.2f\n",
-                floor.c_str(), program, perFrame, qtTurn);
+    std::printf(
+        "the floor is %s, the cheapest plain drawing; ratio to it: the program %.2f of a core, %.2f a "
+        "frame; Qt's turn %.2f\n",
+        floor.c_str(), program, perFrame, qtTurn);
     const QSizeF stretch(qreal(size.width()) / TfrmTarvik::kDesignSize.width(),
                          qreal(size.height()) / TfrmTarvik::kDesignSize.height());
     compareDrawing(4 * rounds + 1, qApp->devicePixelRatio(), stretch);
