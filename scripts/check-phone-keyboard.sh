@@ -53,8 +53,10 @@ keyboard_hidden() {
         --method org.freedesktop.DBus.Properties.Get sm.puri.OSK0 Visible 2>/dev/null | grep -q false
 }
 
+# -noreset: each session's phoc is the server's only client; without it the
+# server resets as one phoc leaves, and the next may find no server to join.
 display=$(for d in $(seq 120 199); do [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]] || { echo "$d"; break; }; done)
-Xvfb ":$display" -screen 0 760x1480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb ":$display" -screen 0 760x1480x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=("$!")
 wait_for "Xvfb" test -e "/tmp/.X11-unix/X$display"
 export DISPLAY=:$display

@@ -98,7 +98,7 @@ while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$
 kiosk() {
     local width=$1 height=$2 scale=$3 what="kiosk-shell ${1}x${2} at scale $3"
     local socket=tarvik-phone-$width
-    Xvfb ":$display" -screen 0 "$((width + 64))x$((height + 64))x24" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$display" -screen 0 "$((width + 64))x$((height + 64))x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     local xvfb=$!
     pids+=("$xvfb")
     for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
@@ -214,7 +214,7 @@ x11_desktop() {
     local width=$1 height=$2 what=$3
     display=$((display + 1))
     while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-    Xvfb ":$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$display" -screen 0 "${width}x${height}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     pids+=("$!")
     for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
     [[ -e /tmp/.X11-unix/X$display ]] || { echo "  $what: Xvfb did not start" >&2; exit 1; }
