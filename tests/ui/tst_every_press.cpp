@@ -8,7 +8,6 @@
 #include "ReportBoxes.h"
 
 #include <QMessageBox>
-#include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
 

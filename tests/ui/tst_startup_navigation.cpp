@@ -405,13 +405,7 @@ void TestStartupNavigation::heldStepButtonIsNoSwipe() {
 void TestStartupNavigation::touchSwipe() {
     WindowFixture f;
     f.click(f.window->Rectangle15);
-    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice()); // ours to delete
-    QPointingDevice* screen = device.get();
-    const QPoint start(300, 400);
-    QTest::touchEvent(f.handle(), screen).press(0, start);
-    QTest::touchEvent(f.handle(), screen).move(0, start + QPoint(-100, 0));
-    QTest::touchEvent(f.handle(), screen).move(0, start + QPoint(-200, 5));
-    QTest::touchEvent(f.handle(), screen).release(0, start + QPoint(-200, 5));
+    f.swipe(-200, Input::Finger);
     QCOMPARE(shownPage(*f.window), MustWeightTab);
 }
 
