@@ -1,10 +1,44 @@
 #include "TText.h"
 
-#include "TextAccessible.h"
-
 #include <QAccessible>
-
+#include <QAccessibleWidget>
 #include <QPainter>
+
+// A screen reader reads a TText as static text whose name tells what the
+// figure is: its accessible name (the row and column it stands in) and its
+// text, "PELLOR Potassium Metabisulfite, dosage per 100l: 5.37 g".
+namespace {
+class TextAccessible : public QAccessibleWidget {
+public:
+    explicit TextAccessible(TText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* shown = static_cast<const TText*>(widget());
+        if (kind == QAccessible::Name) {
+            const QString where = widget()->accessibleName();
+            return where.isEmpty() ? shown->spokenText() : where + QStringLiteral(": ") + shown->spokenText();
+        }
+        if (kind == QAccessible::Value)
+            return shown->spokenText();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* textFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("TText"))
+        return nullptr;
+    return new TextAccessible(static_cast<TText*>(object));
+}
+
+// Installed once, by the first TText.
+void installTextAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(textFactory);
+        return true;
+    }();
+    (void)installed;
+}
+} // namespace
 
 TText::TText(const QString& text, QWidget* parent) : QWidget(parent), m_text(text) {
     installTextAccessibility();
