@@ -1,6 +1,7 @@
 // The scaled layout on a small design of its own: a bar of three touching
 // buttons across the whole width with an icon in the first, a title, a panel
-// filled within margins, and a page that is hidden until later. Every size it
+// filled within margins, a container placed after its child, and a page that
+// is hidden until later. Every size it
 // is given stretches each control's design rectangle, neighbours keep
 // touching, what fills its parent still does, fonts keep their text within
 // the stretched width, and the icon stretches on each axis. Back at the design size, everything is exactly
@@ -26,6 +27,8 @@ struct Design {
     QWidget* panel = new QWidget(page);
     QWidget* filling = new QWidget(panel);
     QLabel* title = new QLabel(QStringLiteral("Tarvik - winemakers calculation tool"), page);
+    QWidget* late = new QWidget(page);      // placed after its child
+    QWidget* lateChild = new QWidget(late); // at the right half of it
 
     Design() {
         placeAt(bar, {0, 0, 375, 70});
@@ -40,6 +43,8 @@ struct Design {
         placeAt(panel, {10, 10, 300, 200});
         fillWith();
         placeAt(title, {10, 220, 322, 30});
+        placeAt(lateChild, {75, 0, 75, 60});
+        placeAt(late, {200, 300, 150, 60});
         QFont font;
         font.setPixelSize(16);
         title->setFont(font);
@@ -126,6 +131,11 @@ void TestScaledLayout::controlsStretchWithTheSize() {
     QCOMPARE(panel.right() - filling.right(), qRound(5 * x));
     QCOMPARE(panel.bottom() - filling.bottom(), qRound(3 * y));
 
+    // A child placed before its container: measured against the container's
+    // design size all the same.
+    QVERIFY(near(d.inRoot(d.lateChild), QRectF(275 * x, 370 * y, 75 * x, 60 * y)));
+    QCOMPARE(d.inRoot(d.lateChild).right(), d.inRoot(d.late).right());
+
     // A second size after the first, then the first again: the same places.
     const QRect middle = d.inRoot(d.middle);
     d.root.resize(size.transposed());
@@ -198,6 +208,7 @@ void TestScaledLayout::theDesignSizeIsExactlyTheDesign() {
     QCOMPARE(d.inRoot(d.middle), QRect(125, 0, 125, 70));
     QCOMPARE(d.inRoot(d.pageEdge), QRect(325, 558, 50, 50));
     QCOMPARE(d.inRoot(d.filling), QRect(15, 83, 290, 194));
+    QCOMPARE(d.inRoot(d.lateChild), QRect(275, 370, 75, 60));
     QCOMPARE(d.title->font(), designFont);
 }
 

@@ -14,19 +14,19 @@
 #include <limits>
 
 namespace {
-const char* const kDesignSize = "tarvikDesignSize";
-const char* const kDesignFont = "tarvikDesignFont";
-
-QSize designSizeOf(const QWidget* container) {
-    const QVariant stored = container->property(kDesignSize);
-    return stored.isValid() ? stored.toSize() : container->size();
-}
-
 TDesignLayout* designLayoutOf(QWidget* container) {
     if (auto* existing = qobject_cast<TDesignLayout*>(container->layout()))
         return existing;
     Q_ASSERT(!container->layout()); // one way of placing a widget's children
-    return new TDesignLayout(container, designSizeOf(container));
+    return new TDesignLayout(container);
+}
+
+const TScaledLayout* rootOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (const auto* root = qobject_cast<const TScaledLayout*>(w))
+            return root;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -36,21 +36,25 @@ TScaledLayout::TScaledLayout(const QSize& designSize, QWidget* parent)
     resize(designSize);
 }
 
+// The controls outlive this part of the root: their leaving tells it
+// nothing more.
+TScaledLayout::~TScaledLayout() {
+    for (auto control = m_designFonts.keyBegin(); control != m_designFonts.keyEnd(); ++control)
+        disconnect(*control, &QObject::destroyed, this, nullptr);
+}
+
 QSizeF TScaledLayout::factors() const {
     return {qreal(width()) / m_designSize.width(), qreal(height()) / m_designSize.height()};
 }
 
 QSizeF TScaledLayout::factorsOf(const QWidget* widget) {
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (const auto* root = qobject_cast<const TScaledLayout*>(w))
-            return root->factors();
-    }
-    return {1, 1};
+    const TScaledLayout* root = rootOf(widget);
+    return root ? root->factors() : QSizeF(1, 1);
 }
 
 QFont TScaledLayout::designFontOf(const QWidget* widget) {
-    const QVariant design = widget->property(kDesignFont);
-    return design.isValid() ? design.value<QFont>() : widget->font();
+    const TScaledLayout* root = rootOf(widget);
+    return root ? root->m_designFonts.value(widget, widget->font()) : widget->font();
 }
 
 QRect TScaledLayout::placeIn(const QRect& area, const QSize& designSize) {
@@ -173,35 +177,13 @@ Lines linesOf(const QString& text, const QFont& font, qreal width, bool wraps) {
     return lines;
 }
 
-// A widget's width at the design size, from how it is laid out: a placed
-// widget's design rectangle, a filling one's container less its margins, a
-// grid cell's share of its grid, a container's own design size. Where none
-// of these says, its width now over the factor.
-qreal designWidthOf(const QWidget* widget, qreal xFactor) {
-    if (const auto* root = qobject_cast<const TScaledLayout*>(widget))
-        return root->designSize().width();
-    if (const QVariant stored = widget->property(kDesignSize); stored.isValid())
-        return stored.toSize().width();
-    const QWidget* parent = widget->parentWidget();
-    if (const auto* layout = parent ? qobject_cast<const TDesignLayout*>(parent->layout()) : nullptr) {
-        QRect placed;
-        QMargins margins;
-        if (layout->designOf(widget, &placed, &margins))
-            return placed.isValid() ? placed.width()
-                                    : designWidthOf(parent, xFactor) - margins.left() - margins.right();
-    }
-    if (const auto* grid = qobject_cast<const TGridPanel*>(parent); grid && grid->widthShareOf(widget) > 0)
-        return designWidthOf(grid, xFactor) * grid->widthShareOf(widget);
-    return widget->width() / xFactor;
-}
-
 // How a control's text is set at the design size: a label or a text in its
 // own lines, within its width then; anything else by the sample. `room`: the
 // width it has now.
 Lines designLinesOf(const QWidget* widget, const QFont& design, qreal xFactor) {
     const qreal room = widget->contentsRect().width();
     const QMargins margins = widget->contentsMargins();
-    const qreal designRoom = designWidthOf(widget, xFactor) - margins.left() - margins.right();
+    const qreal designRoom = TScaledLayout::designWidthOf(widget, xFactor) - margins.left() - margins.right();
     Lines lines;
     if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty()) {
         const int indent = label->indent() > 0 ? label->indent() : 0;
@@ -248,6 +230,19 @@ qreal spacingFor(const QFont& font, const Lines& lines) {
     return spacing == std::numeric_limits<qreal>::max() ? 0 : qMax(0.0, spacing);
 }
 } // namespace
+
+// A grid cell takes its share of its grid, and what fills it the rest of
+// that; anything else says itself how it is laid out.
+qreal TScaledLayout::designWidthOf(const QWidget* widget, qreal xFactor) {
+    if (const std::optional<QSize> design = TDesignLayout::designSizeOf(widget))
+        return design->width();
+    if (const std::optional<QMargins> margins = TDesignLayout::fillMarginsOf(widget))
+        return designWidthOf(widget->parentWidget(), xFactor) - margins->left() - margins->right();
+    const auto* grid = qobject_cast<const TGridPanel*>(widget->parentWidget());
+    if (grid && grid->widthShareOf(widget) > 0)
+        return designWidthOf(grid, xFactor) * grid->widthShareOf(widget);
+    return widget->width() / xFactor;
+}
 
 // The pixel size is rounded down, and the stretch is the widest that sets
 // each line of the text no wider than at the design size times the
@@ -308,8 +303,9 @@ void TScaledLayout::stretchFonts() {
     for (QWidget* widget : findChildren<QWidget*>()) {
         if (!widget->testAttribute(Qt::WA_SetFont) || widget->window() != window())
             continue;
-        if (!widget->property(kDesignFont).isValid()) {
-            widget->setProperty(kDesignFont, widget->font());
+        if (!m_designFonts.contains(widget)) {
+            m_designFonts.insert(widget, widget->font());
+            connect(widget, &QObject::destroyed, this, [this, widget] { m_designFonts.remove(widget); });
             widget->installEventFilter(this);
         }
         fitFont(widget);
@@ -317,7 +313,7 @@ void TScaledLayout::stretchFonts() {
 }
 
 void TScaledLayout::fitFont(QWidget* widget) {
-    widget->setFont(stretchedFont(widget->property(kDesignFont).value<QFont>(), m_fontFactors, widget));
+    widget->setFont(stretchedFont(m_designFonts.value(widget), m_fontFactors, widget));
 }
 
 bool TScaledLayout::eventFilter(QObject* watched, QEvent* event) {
@@ -326,8 +322,7 @@ bool TScaledLayout::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-TDesignLayout::TDesignLayout(QWidget* parent, const QSize& designSize)
-    : QLayout(parent), m_designSize(designSize) {
+TDesignLayout::TDesignLayout(QWidget* parent) : QLayout(parent) {
     setContentsMargins(0, 0, 0, 0);
     setSpacing(0);
     setSizeConstraint(QLayout::SetNoConstraint);
@@ -348,15 +343,44 @@ void TDesignLayout::addFilling(QWidget* child, const QMargins& designMargins) {
     invalidate();
 }
 
-bool TDesignLayout::designOf(const QWidget* child, QRect* placed, QMargins* fillMargins) const {
+const TDesignLayout::Placed* TDesignLayout::itemOf(const QWidget* child) const {
     for (const Placed& item : m_items) {
-        if (item.item->widget() != child)
-            continue;
-        *placed = item.fills ? QRect() : item.design;
-        *fillMargins = item.margins;
-        return true;
+        if (item.item->widget() == child)
+            return &item;
     }
-    return false;
+    return nullptr;
+}
+
+std::optional<QSize> TDesignLayout::designSizeOf(const QWidget* widget) {
+    if (const auto* root = qobject_cast<const TScaledLayout*>(widget))
+        return root->designSize();
+    if (const auto* own = qobject_cast<const TDesignLayout*>(widget->layout());
+        own && own->m_designSize.isValid())
+        return own->m_designSize;
+    const QWidget* parent = widget->parentWidget();
+    const auto* layout = parent ? qobject_cast<const TDesignLayout*>(parent->layout()) : nullptr;
+    const Placed* item = layout ? layout->itemOf(widget) : nullptr;
+    if (!item)
+        return std::nullopt;
+    if (!item->fills)
+        return item->design.size();
+    const std::optional<QSize> container = designSizeOf(parent);
+    if (!container)
+        return std::nullopt;
+    return container->shrunkBy(item->margins);
+}
+
+std::optional<QMargins> TDesignLayout::fillMarginsOf(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    const auto* layout = parent ? qobject_cast<const TDesignLayout*>(parent->layout()) : nullptr;
+    const Placed* item = layout ? layout->itemOf(widget) : nullptr;
+    if (!item || !item->fills)
+        return std::nullopt;
+    return item->margins;
+}
+
+QSize TDesignLayout::designSize() const {
+    return designSizeOf(parentWidget()).value_or(parentWidget()->size());
 }
 
 QRect TDesignLayout::stretched(const QRect& design, qreal xFactor, qreal yFactor) {
@@ -387,7 +411,7 @@ int TDesignLayout::count() const {
 }
 
 QSize TDesignLayout::sizeHint() const {
-    return m_designSize;
+    return designSize();
 }
 
 // The content stretches to any size; it sets no lower limit.
@@ -395,15 +419,15 @@ QSize TDesignLayout::minimumSize() const {
     return {0, 0};
 }
 
-QRect TDesignLayout::placeOf(const Placed& placed, const QRect& area) const {
+QRect TDesignLayout::placeOf(const Placed& placed, const QRect& area, const QSize& designSize) const {
     if (placed.fills) {
         const QSizeF factors = TScaledLayout::factorsOf(parentWidget());
         const QMargins& m = placed.margins;
         return area - QMargins(qRound(m.left() * factors.width()), qRound(m.top() * factors.height()),
                                qRound(m.right() * factors.width()), qRound(m.bottom() * factors.height()));
     }
-    const qreal xFactor = qreal(area.width()) / m_designSize.width();
-    const qreal yFactor = qreal(area.height()) / m_designSize.height();
+    const qreal xFactor = qreal(area.width()) / designSize.width();
+    const qreal yFactor = qreal(area.height()) / designSize.height();
     return stretched(placed.design, xFactor, yFactor).translated(area.topLeft());
 }
 
@@ -411,14 +435,14 @@ QRect TDesignLayout::placeOf(const Placed& placed, const QRect& area) const {
 // later must already stand where the current size puts it.
 void TDesignLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
+    const QSize design = designSize();
     for (const Placed& placed : std::as_const(m_items)) {
         if (QWidget* widget = placed.item->widget())
-            widget->setGeometry(placeOf(placed, rect));
+            widget->setGeometry(placeOf(placed, rect, design));
     }
 }
 
 void placeAt(QWidget* child, const QRect& designRect) {
-    child->setProperty(kDesignSize, designRect.size());
     child->setGeometry(designRect);
     if (QWidget* parent = child->parentWidget())
         designLayoutOf(parent)->addPlaced(child, designRect);
@@ -430,5 +454,5 @@ void fillWithin(QWidget* child, const QMargins& designMargins) {
 }
 
 void setDesignSize(QWidget* container, const QSize& designSize) {
-    container->setProperty(kDesignSize, designSize);
+    designLayoutOf(container)->setDesignSize(designSize);
 }
