@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 #include "FlagGuard.h"
+#include "PressClock.h"
 #include "ScaledLayout.h"
 #include "StretchedPanelStyle.h"
 
@@ -167,19 +168,10 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void TEdit::mousePressEvent(QMouseEvent* event) {
-    m_clock.pressed(*event);
     const bool focusByThisPress = std::exchange(m_focusByPress, false);
     QLineEdit::mousePressEvent(event);
     m_selectOnRelease = focusByThisPress && fromAFinger(*event);
     emit pressed();
-}
-
-void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (!m_clock.isDoubleClick(*event)) {
-        mousePressEvent(event); // a later tap, not a double one: no word selected
-        return;
-    }
-    QLineEdit::mouseDoubleClickEvent(event);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {

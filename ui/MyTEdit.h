@@ -1,7 +1,5 @@
 #pragma once
 
-#include "PointerClick.h"
-
 #include <QLineEdit>
 #include <QString>
 
@@ -60,7 +58,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -78,5 +75,4 @@ private:
     bool m_userChanged = false;
     bool m_focusByPress = false;    // the keys came with a press
     bool m_selectOnRelease = false; // a tap gave the field the keys
-    DoubleClickClock m_clock;
 };

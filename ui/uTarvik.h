@@ -15,15 +15,25 @@
 // (widgets/ScaledLayout.h), and services/WindowSizing.h says whether the
 // platform may change that size.
 //
+// Every pointer and key event of the window takes one road before Qt hands
+// it to a control: TfrmTarvik filters its own QWindow (window/InputRoad.cpp)
+// and runs the steps in this order: the one clock (widgets/PressClock.h)
+// times each press and judges a double click; the quiet after a change
+// (window/QuietAfterChange.h) drops a press that would make a double click
+// with the click that changed the page or closed a report; a press elsewhere
+// takes the entry (window/EntryOnPress.h); the swipe between the calculator
+// tabs (widgets/SwipeRecognizer.h); the back key; then delivery to the
+// control. What a press on a control means beyond the control (it keeps its
+// own rule, leaves the page, holds its press, acts on the press) the control
+// says itself (widgets/PressTraits.h); its click follows PointerClick.h.
+//
 // The class is spread over files by page, each page's controls and handlers
 // together: start/ (start page, turning logo), so2/ (SO2 dosage tab and the
 // table binding the core's agents to its controls), mustweight/ (must-weight
 // tab, likewise for the result column), about/ (about page). The window's
 // shared parts are in window/: uTarvik.cpp (construction, Tab order,
-// teardown), Navigation.cpp (start-up, showPage, the back key and Escape,
-// swipes, press effect), EntryOnPress (a press elsewhere takes an entry),
-// QuietAfterChange (a press that would make a double click with a click that
-// changed the page does nothing),
+// teardown), InputRoad.cpp (the road above), Navigation.cpp (start-up,
+// showPage, the back key and Escape, swipes, press effect),
 // CalculatorPagesBuild.cpp (the calculators' header and tab strip),
 // StepButtons.cpp with StepRepeat (held step buttons), LanguageHandlers.cpp
 // and ControlBuilders.cpp. What tests replace is in services/ (the error
@@ -36,8 +46,10 @@
 #pragma once
 
 #include "Extended.h"
+#include "PressClock.h"
 #include "uTarvikUnit.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -48,6 +60,9 @@
 class EntryOnPress;
 class QuietAfterChange;
 class QAction;
+class QKeyEvent;
+class QMouseEvent;
+class QWindow;
 class TComboBox;
 class QLabel;
 class TEdit;
@@ -178,6 +193,12 @@ private:
     void styleTabStrip(QSizeF factors);
     void connectNavigation();
 
+    // The input road (window/InputRoad.cpp)
+    void layTheRoad();
+    bool takeTheRoad(QEvent& event);
+    bool furtherPress(QMouseEvent& event, QWidget* control);
+    bool backKey(QKeyEvent& event);
+
     void buildStartPage();
     void buildCalculatorPages();
     void buildSo2Tab();
@@ -205,6 +226,7 @@ private:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -214,10 +236,20 @@ private:
     bool InSugarCalc = false;
     std::unique_ptr<TSugarCalc> FsugarCalc;
     TStepRepeat* m_repeat = nullptr; // held step buttons, with InTap
-    EntryOnPress* m_entryOnPress = nullptr;
-    QuietAfterChange* m_quietAfterChange = nullptr;
-    bool m_escapePressed = false; // its release is the back key
     bool m_switchingPage = false;
+
+    // The input road's steps and what it keeps between events
+    QPointer<QWindow> m_roadWindow; // the window's own QWindow, where the road is laid
+    std::unique_ptr<QuietAfterChange> m_quietAfterChange;
+    std::unique_ptr<EntryOnPress> m_entryOnPress;
+    PressMoment m_lastPointer;         // the window's last press or release
+    PressMoment m_press;               // the last press
+    PressMoment m_pressBefore;         // and the one before it: a double click's first
+    QPointer<QWidget> m_pressed;       // the control the last press went to
+    QPointer<QWidget> m_pressedBefore; // and the one before it
+    bool m_dropping = false;           // a press does nothing: nor what follows of it
+    bool m_resending = false;          // the road hands Qt a press itself
+    bool m_escapePressed = false;      // its release is the back key
 
     std::unique_ptr<TTranslatables> m_translatables;
     // The computed cells, with the row each shows, as CalcValues and

@@ -142,6 +142,16 @@ private:
     static constexpr const char* kSchemes[] = {"https", "http", "mailto", "tel"};
 };
 
+// Counts into `count` every validation of `field` from now on; the field's
+// own validation still runs.
+inline void countValidations(TEdit* field, int& count) {
+    const auto validate = field->OnValidate;
+    field->OnValidate = [&count, validate](TEdit* sender, QString& text) {
+        ++count;
+        validate(sender, text);
+    };
+}
+
 // Presses through the window with the mouse or with one finger. A finger's
 // touches carry the time of a clock of their own: real time, moved on
 // further by a pause without waiting.

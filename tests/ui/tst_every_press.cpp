@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+Q_DECLARE_METATYPE(Input)
+
 class TestEveryPress : public QObject {
     Q_OBJECT
 private slots:
@@ -24,6 +26,8 @@ private slots:
     void doubleClickOnAReportsOkDoesNotReportAgain();
     void aQuickPressElsewhereActs_data();
     void aQuickPressElsewhereActs();
+    void quickPressOnTheNeighbourIsItsOwnPress_data();
+    void quickPressOnTheNeighbourIsItsOwnPress();
     void holdEndsWithItsPage_data();
     void holdEndsWithItsPage();
 };
@@ -246,6 +250,49 @@ void TestEveryPress::doubleClickOnAReportsOkDoesNotReportAgain() {
     QCOMPARE(watcher.shown.size(), 1);
     pressAndRelease(f.handle(), cell, QApplication::doubleClickInterval() + 100);
     QCOMPARE(watcher.shown.size(), 2);
+}
+
+// Down, and at once up, a few pixels apart across the border of the two
+// step buttons: Qt takes the second press for the further press of a double
+// click, but it is the up button's own press, which clicks on its release
+// as any press does. By the mouse and by a finger, twice.
+void TestEveryPress::quickPressOnTheNeighbourIsItsOwnPress_data() {
+    QTest::addColumn<Input>("input");
+    QTest::newRow("mouse") << Input::Mouse;
+    QTest::newRow("finger") << Input::Finger;
+}
+
+void TestEveryPress::quickPressOnTheNeighbourIsItsOwnPress() {
+    QFETCH(Input, input);
+    WindowFixture f;
+    f.openCalculator();
+    Pointer finger(f, Input::Finger);
+    int time = 1'000'000; // past every time QTest has given
+    const auto pointer = [&](QEvent::Type type, const QPoint& at, int gap) {
+        if (input == Input::Finger) {
+            finger.pause(gap);
+            type == QEvent::MouseButtonPress ? finger.press(at) : finger.release();
+            return;
+        }
+        time += gap;
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        qt_handleMouseEvent(f.handle(), at, f.handle()->mapToGlobal(at), buttons, Qt::LeftButton, type, {},
+                            time);
+    };
+    QWidget* downButton = f.window->SpeedButton7;
+    const QPoint down = downButton->mapTo(f.window.get(), QPoint(downButton->width() - 2, 25));
+    const QPoint up = down + QPoint(4, 0);
+    QCOMPARE(f.window->childAt(up), f.window->SpeedButton8);
+    for (int round = 1; round <= 2; ++round) {
+        pointer(QEvent::MouseButtonPress, down, QApplication::doubleClickInterval() + 100);
+        pointer(QEvent::MouseButtonRelease, down, 60);
+        QCOMPARE(f.text("Edit1"), QStringLiteral("29"));
+        pointer(QEvent::MouseButtonPress, up, 100);
+        QCOMPARE(f.text("Edit1"), QStringLiteral("29")); // no click on the press
+        pointer(QEvent::MouseButtonRelease, up, 60);
+        QCOMPARE(f.text("Edit1"), QStringLiteral("30"));
+    }
+    QVERIFY(f.reports.isEmpty());
 }
 
 // Held on a step button, the user presses Escape or the back key: the start

@@ -181,18 +181,21 @@ void TestKeyboard::escapeIsTheBackKey() {
     }
 }
 
-// With the scale list open, Escape closes the list and nothing else; the
-// next Escape leaves the page.
+// With the scale list open, Escape closes the list and nothing else, twice;
+// the next Escape leaves the page. (The key goes to the list's own window, as
+// X11 and Wayland give it.)
 void TestKeyboard::escapeClosesTheOpenList() {
     WindowFixture f;
     f.openCalculator(true);
     QComboBox* combo = f.window->ComboBox1;
-    f.click(combo);
-    QTRY_VERIFY(combo->view()->isVisible());
-    QTest::keyClick(combo->view(), Qt::Key_Escape);
-    QTRY_VERIFY(!combo->view()->isVisible());
-    QCOMPARE(shownPage(*f.window), MustWeightTab);
-    QCOMPARE(combo->currentIndex(), 0);
+    for (int round = 1; round <= 2; ++round) {
+        f.click(combo);
+        QTRY_VERIFY(combo->view()->isVisible());
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!combo->view()->isVisible());
+        QCOMPARE(shownPage(*f.window), MustWeightTab);
+        QCOMPARE(combo->currentIndex(), 0);
+    }
     QTest::keyClick(f.handle(), Qt::Key_Escape);
     QCOMPARE(shownPage(*f.window), StartPage);
 }

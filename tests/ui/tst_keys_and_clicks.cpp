@@ -38,6 +38,8 @@ private slots:
     void startAndAboutPagesGiveNoControlTheKeys();
     void pressElsewhereTakesTheEntry_data();
     void pressElsewhereTakesTheEntry();
+    void pressThatKeepsItsOwnRuleTakesNoEntry_data();
+    void pressThatKeepsItsOwnRuleTakesNoEntry();
     void failingEntryIsReportedOnceOverItsPage_data();
     void failingEntryIsReportedOnceOverItsPage();
     void failingStepIsReportedOnce_data();
@@ -67,13 +69,8 @@ void TestKeysAndClicks::openedTabGivesItsFieldTheKeys() {
     WindowFixture f;
     TfrmTarvik& w = *f.window;
     int validations = 0;
-    for (TEdit* field : {w.Edit1, w.edtSugar}) {
-        const auto validate = field->OnValidate;
-        field->OnValidate = [&validations, validate](TEdit* sender, QString& text) {
-            ++validations;
-            validate(sender, text);
-        };
-    }
+    for (TEdit* field : {w.Edit1, w.edtSugar})
+        countValidations(field, validations);
     if (way == u"Start by keys") {
         while (QApplication::focusWidget() != w.Rectangle15)
             QTest::keyClick(f.handle(), Qt::Key_Tab);
@@ -246,6 +243,44 @@ void TestKeysAndClicks::pressElsewhereTakesTheEntry() {
         QCOMPARE(f.urls.opened.size(), urls * int(&entry - entries + 1));
         if (page != StartPage)
             QTest::keyClick(f.handle(), Qt::Key_Escape);
+    }
+    QVERIFY(f.reports.isEmpty());
+}
+
+void TestKeysAndClicks::pressThatKeepsItsOwnRuleTakesNoEntry_data() {
+    QTest::addColumn<bool>("mustWeight");
+    QTest::addColumn<QString>("pressed");
+    for (const char* pressed : {"SpeedButton9", "SpeedButton7", "SpeedButton8"})
+        QTest::addRow("Edit1, %s", pressed) << false << pressed;
+    for (const char* pressed : {"SpeedButton15", "SpeedButton13", "SpeedButton14"})
+        QTest::addRow("edtSugar, %s", pressed) << true << pressed;
+}
+
+// Typed and not confirmed, then a press on a step button or the reset: the
+// press validates nothing and leaves the field the keys, so that the
+// button's own rule decides what becomes of the entry (stepped from,
+// replaced). Twice.
+void TestKeysAndClicks::pressThatKeepsItsOwnRuleTakesNoEntry() {
+    QFETCH(bool, mustWeight);
+    QFETCH(QString, pressed);
+    WindowFixture f;
+    TEdit* field = mustWeight ? f.window->edtSugar : f.window->Edit1;
+    int validations = 0;
+    countValidations(field, validations);
+    f.openCalculator(mustWeight);
+    QWidget* control = f.find(qPrintable(pressed));
+    for (int round = 1; round <= 2; ++round) {
+        typeKeys(f, mustWeight ? QStringLiteral("25") : QStringLiteral("88"));
+        QVERIFY(field->hasUnconfirmedEdit());
+        validations = 0;
+        f.press(control);
+        QCOMPARE(validations, 0);
+        QVERIFY(field->hasUnconfirmedEdit());
+        QVERIFY(field->hasFocus());
+        f.release(control);
+        QVERIFY(!field->hasUnconfirmedEdit());
+        field->setFocus();
+        field->selectAll();
     }
     QVERIFY(f.reports.isEmpty());
 }

@@ -300,11 +300,7 @@ void TestSo2Screen::clear() {
     So2Fixture f;
     f.start(start);
     int validations = 0;
-    const auto previous = f.window->Edit1->OnValidate;
-    f.window->Edit1->OnValidate = [&](TEdit* sender, QString& text) {
-        ++validations;
-        previous(sender, text);
-    };
+    countValidations(f.window->Edit1, validations);
     f.click(f.window->SpeedButton9);
     QCOMPARE(f.text("Edit1"), QStringLiteral("30"));
     QCOMPARE(shownTable(f), tableFor(30));

@@ -269,10 +269,11 @@ void TestStartupNavigation::backKey() {
     setVirtualKeyboardService([keyboardShown] { return keyboardShown; });
     if (!open.isEmpty())
         f.click(f.find(open.toLatin1().constData()));
-    // A consumed key never reaches the control it was sent to.
+    // A consumed key never reaches the control it goes to (sent through the
+    // window, as the platform sends it).
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : f.window.get();
     KeyReleaseCounter reached(target);
-    QTest::keyRelease(target, Qt::Key_Back);
+    QTest::keyRelease(f.handle(), Qt::Key_Back);
     QCOMPARE(shownPage(*f.window), expected);
     QCOMPARE(reached.count == 0, consumed);
     QCOMPARE(f.window->FloatAnimation1->Running(), expected == StartPage);
@@ -284,11 +285,11 @@ void TestStartupNavigation::backKeyThroughTheFocusedField() {
     f.click(f.window->Edit1);
     QVERIFY(f.window->Edit1->hasFocus());
     setVirtualKeyboardService({}); // a platform without the service: never blocks
-    QTest::keyRelease(f.window->Edit1, Qt::Key_Back);
+    QTest::keyRelease(f.handle(), Qt::Key_Back);
     QCOMPARE(shownPage(*f.window), StartPage);
     // Other keys do nothing.
     f.click(f.window->SpeedButton12);
-    QTest::keyRelease(f.window.get(), Qt::Key_Menu);
+    QTest::keyRelease(f.handle(), Qt::Key_Menu);
     QCOMPARE(shownPage(*f.window), AboutPage);
 }
 

@@ -37,6 +37,8 @@ void TfrmTarvik::buildSugarTab() {
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     placeAt(ComboBox1, {20, 10, 335, 32});
     ComboBox1->setFont(ControlStyle::font(13));
+    // Another scale converts the reading as the field shows it.
+    ComboBox1->setPressTraits(TPressTraits::KeepsItsOwnRule);
     for (const mustweight::ScaleRule& scale : mustweight::kScales) {
         const int index = ComboBox1->count();
         ComboBox1->addItem(QString());
@@ -58,6 +60,7 @@ void TfrmTarvik::buildSugarTab() {
     SpeedButton15 =
         newSpeedButton(page, "SpeedButton15", QStringLiteral("deletetoolbutton"), actClearSugar, "Clear");
     placeAt(SpeedButton15, {211, 52, 48, 50});
+    SpeedButton15->setPressTraits(TPressTraits::KeepsItsOwnRule); // it replaces the reading
     SpeedButton13 =
         newSpeedButton(page, "SpeedButton13", QStringLiteral("arrowdowntoolbutton"), actDownSugar, "Down 1");
     placeAt(SpeedButton13, {279, 52, 48, 50});

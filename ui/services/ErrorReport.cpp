@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 ErrorReporter& reporter() {
@@ -21,20 +23,33 @@ class ReportBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    // The box's last press or release of the pointer: the click on OK.
+    PressMoment lastPointer;
+
 protected:
     // QMessageBox sizes itself when shown and again on every layout request.
     bool event(QEvent* event) override {
         const bool result = QMessageBox::event(event);
         if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
             fitToOwner();
-        if (event->type() == QEvent::Show && parentWidget())
-            parentWidget()->window()->installEventFilter(this);
+        if (event->type() == QEvent::Show) {
+            if (parentWidget())
+                parentWidget()->window()->installEventFilter(this);
+            if (windowHandle())
+                windowHandle()->installEventFilter(this);
+        }
         return result;
     }
 
     // The window changes size (a phone turned) or place while the report
-    // shows: the report follows it.
+    // shows: the report follows it. The pointer's presses and releases on
+    // the box's own window are timed as they come.
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == windowHandle()) {
+            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+                lastPointer = PressMoment::of(*static_cast<QMouseEvent*>(event));
+            return false;
+        }
         if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
             fitToOwner();
         return QMessageBox::eventFilter(watched, event);
@@ -65,10 +80,12 @@ private:
     }
 };
 
-void showMessageBox(const QString& message) {
+// Shows the box until it is closed; what closed it, where the pointer did.
+PressMoment showMessageBox(const QString& message) {
     ReportBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok,
                   owner ? owner.data() : QApplication::activeWindow());
     box.exec();
+    return box.lastPointer;
 }
 } // namespace
 
@@ -92,12 +109,13 @@ void ReportError(const std::exception& error) {
     const bool wasReporting = reporting;
     reporting = true;
     emit ErrorReports::instance().aboutToReport();
+    PressMoment closedBy;
     if (reporter())
         reporter()(message);
     else
-        showMessageBox(message);
+        closedBy = showMessageBox(message);
     reporting = wasReporting;
-    emit ErrorReports::instance().reported();
+    emit ErrorReports::instance().reported(closedBy);
 }
 
 bool IsReportingError() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PressClock.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -35,8 +37,9 @@ public:
     static ErrorReports& instance();
 signals:
     void aboutToReport();
-    // The report has been shown (and its box closed).
-    void reported();
+    // The report has been shown and its box closed, by the pointer at
+    // `closedBy` where the pointer closed it (none where a key did).
+    void reported(const PressMoment& closedBy);
 };
 
 // Runs a handler and reports what it raises.

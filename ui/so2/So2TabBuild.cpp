@@ -101,6 +101,7 @@ void TfrmTarvik::buildSo2Tab() {
     SpeedButton9 =
         newSpeedButton(Layout1, "SpeedButton9", QStringLiteral("deletetoolbutton"), actClear, "Clear");
     placeAt(SpeedButton9, {221, 0, 48, 50});
+    SpeedButton9->setPressTraits(TPressTraits::KeepsItsOwnRule); // it replaces the target
     SpeedButton7 =
         newSpeedButton(Layout1, "SpeedButton7", QStringLiteral("arrowdowntoolbutton"), actDown, "Down 1");
     placeAt(SpeedButton7, {269, 0, 48, 50});

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "PointerClick.h"
+#include "PressTraits.h"
 
-// A control whose clicks follow PointerClick (icon buttons, push rectangles).
-class TClickable {
+// A control whose clicks follow PointerClick (icon buttons, push
+// rectangles), with what its press means beyond it.
+class TClickable : public TPressTraits {
 public:
-    virtual ~TClickable() = default;
     PointerClick& pointer() { return m_pointer; }
 
 private:

@@ -1,43 +1,16 @@
 #include "PointerClick.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointingDevice>
-#include <QStyleHints>
 #include <QWidget>
 
-bool fromAFinger(const QMouseEvent& event) {
-    return event.source() != Qt::MouseEventNotSynthesized && event.pointingDevice() &&
-           event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
-}
-
-void DoubleClickClock::pressed(const QMouseEvent& event) {
-    m_tapped = fromAFinger(event);
-    m_tappedAt = event.timestamp();
-}
-
-// The mouse's double clicks are Qt's; a finger's are timed here.
-bool DoubleClickClock::isDoubleClick(const QMouseEvent& event) const {
-    if (!fromAFinger(event))
-        return true;
-    return m_tapped && event.timestamp() - m_tappedAt <=
-                           quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-}
-
 void PointerClick::press(const QMouseEvent& event) {
-    m_clock.pressed(event);
     m_armed = event.button() == Qt::LeftButton;
     if (OnMouseDown)
         OnMouseDown(event.button());
 }
 
 void PointerClick::doubleClickPress(const QMouseEvent& event) {
-    if (!m_clock.isDoubleClick(event)) {
-        press(event);
-        return;
-    }
-    m_clock = {};
     m_armed = false;
     if (OnMouseDown)
         OnMouseDown(event.button());

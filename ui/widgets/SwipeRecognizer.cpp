@@ -2,13 +2,8 @@
 
 #include "Clickable.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
-
-TSwipeRecognizer::TSwipeRecognizer(QWidget* target, Handler handler, QObject* parent)
-    : QObject(parent), m_target(target), m_handler(std::move(handler)) {
+TSwipeRecognizer::TSwipeRecognizer(QWidget* target, QObject* parent) : QObject(parent), m_target(target) {
     setObjectName(QStringLiteral("GestureManager1"));
-    QCoreApplication::instance()->installEventFilter(this);
 }
 
 int TSwipeRecognizer::gestureFor(QPoint travel) {
@@ -18,38 +13,25 @@ int TSwipeRecognizer::gestureFor(QPoint travel) {
     return travel.x() < 0 ? LeftSwipe : RightSwipe;
 }
 
-bool TSwipeRecognizer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
-        return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || !m_target)
-        return false;
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton)
-        return false;
+void TSwipeRecognizer::press(const QPoint& at, QWidget* control) {
+    m_tracking = m_target && control && m_target->isVisible() &&
+                 (control == m_target || m_target->isAncestorOf(control)) &&
+                 !(TPressTraits::of(control) & TPressTraits::HoldsThePress);
+    m_pressed = control;
+    m_start = at;
+}
 
-    if (event->type() == QEvent::MouseButtonPress) {
-        // An ignored press travels on to the parents; the last one to see it
-        // took it, and gets the release.
-        m_tracking = m_target->isVisible() && (widget == m_target || m_target->isAncestorOf(widget));
-        m_pressed = widget;
-        m_start = mouse->globalPosition().toPoint();
-        return false;
-    }
-
-    if (!m_tracking || widget != m_pressed)
-        return false;
-    m_tracking = false;
-    const int gesture = gestureFor(mouse->globalPosition().toPoint() - m_start);
-    if (gesture == 0 || (PressHeld && PressHeld()))
-        return false;
+int TSwipeRecognizer::release(const QPoint& at) {
+    if (!std::exchange(m_tracking, false))
+        return 0;
+    const int gesture = gestureFor(at - m_start);
+    if (gesture == 0)
+        return 0;
     for (QWidget* control = m_pressed; control; control = control->parentWidget()) {
         if (auto* clickable = dynamic_cast<TClickable*>(control)) {
             clickable->pointer().cancel();
             break;
         }
     }
-    bool handled = false;
-    m_handler(m_target, gesture, handled);
-    return false; // the release still reaches the control (its release handler runs)
+    return gesture;
 }

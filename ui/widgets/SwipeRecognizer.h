@@ -5,11 +5,11 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 // Recognises left and right swipes over one control and its children, from a
-// mouse drag or a one-finger touch (which Qt turns into mouse events). A swipe
-// that began on a button does not click it.
+// mouse drag or a one-finger touch (which Qt turns into mouse events), told
+// each press and release of the window before a control gets it. A swipe
+// that began on a button does not click it; a press that a control holds
+// for itself (a step button repeating) is no swipe.
 class TSwipeRecognizer : public QObject {
     Q_OBJECT
 public:
@@ -18,22 +18,18 @@ public:
     // How far the pointer must travel sideways, in logical pixels.
     static constexpr int Distance = 50;
 
-    using Handler = std::function<void(QObject* sender, int gestureId, bool& handled)>;
-    TSwipeRecognizer(QWidget* target, Handler handler, QObject* parent = nullptr);
+    explicit TSwipeRecognizer(QWidget* target, QObject* parent = nullptr);
 
-    // True while a control holds the current press for itself (a step
-    // button's repeat): its release ends no swipe.
-    std::function<bool()> PressHeld;
+    // A press of the primary button at `at` (on the screen) on `control`.
+    void press(const QPoint& at, QWidget* control);
+    // Its release: the gesture it ends, or 0 for none.
+    int release(const QPoint& at);
 
     // The gesture a pointer travel stands for, or 0 for none.
     static int gestureFor(QPoint travel);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QPointer<QWidget> m_target;
-    Handler m_handler;
     QPointer<QWidget> m_pressed; // the control the tracked press went to
     QPoint m_start;
     bool m_tracking = false;

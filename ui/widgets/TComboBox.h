@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PressTraits.h"
+
 #include <QComboBox>
 #include <QStyleOptionComboBox>
 
@@ -7,7 +9,7 @@
 // the box has the keyboard focus (a wheel over the page scrolls nothing and
 // must not convert the reading in passing); the closed box elides a long item
 // with "…" at the end; the opened list stays within the window.
-class TComboBox : public QComboBox {
+class TComboBox : public QComboBox, public TPressTraits {
     Q_OBJECT
 public:
     explicit TComboBox(QWidget* parent = nullptr);

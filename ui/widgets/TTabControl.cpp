@@ -2,10 +2,14 @@
 
 #include "TabStripAccessible.h"
 
-#include <QTabBar>
 #include <QToolButton>
 
+TTabBar::TTabBar(QWidget* parent) : QTabBar(parent) {
+    setPressTraits(ActsOnPress);
+}
+
 TTabControl::TTabControl(QWidget* parent) : QTabWidget(parent) {
+    setTabBar(new TTabBar(this));
     setDocumentMode(true);
     tabBar()->setExpanding(true);
     tabBar()->setElideMode(Qt::ElideNone);

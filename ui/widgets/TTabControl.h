@@ -1,8 +1,18 @@
 #pragma once
 
+#include "PressTraits.h"
+
+#include <QTabBar>
 #include <QTabWidget>
 
 class TTabItem;
+
+// The strip of a TTabControl: it changes the tab on the press.
+class TTabBar : public QTabBar, public TPressTraits {
+    Q_OBJECT
+public:
+    explicit TTabBar(QWidget* parent = nullptr);
+};
 
 // A set of pages, with a tab strip on top or none (pages chosen by code only).
 class TTabControl : public QTabWidget {

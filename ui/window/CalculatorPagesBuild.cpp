@@ -33,6 +33,7 @@ void TfrmTarvik::buildCalculatorPages() {
     placeAt(Rectangle25, {0, 0, 375, 50});
     btnBack = newSpeedButton(Rectangle25, "btnBack", QStringLiteral("backtoolbutton"), actStart, "Back");
     btnBack->setIconTintColor(Colors::White);
+    btnBack->setPressTraits(TPressTraits::LeavesThePage);
     placeAt(btnBack, {5, 0, 48, 50});
     lblTitle2 =
         newLabel(Rectangle25, "lblTitle2", QStringLiteral("Tarvik - winemakers calculation tool"), 16);

@@ -1,5 +1,6 @@
 // Start-up, navigation between the pages, the back key (and Escape), swipes
-// and the press-effect handlers of the push rectangles.
+// and the press-effect handlers of the push rectangles. The input road that
+// brings presses and keys here is window/InputRoad.cpp.
 #include "uTarvik.h"
 
 #include "EntryOnPress.h"
@@ -62,22 +63,14 @@ void TfrmTarvik::actStartExecute() {
 
 void TfrmTarvik::connectNavigation() {
     connect(TabControl3, &QTabWidget::currentChanged, this, [this] { stripChangedTheTab(); });
-    m_entryOnPress = new EntryOnPress(this);
-    m_entryOnPress->KeepsItsOwnRule = [this](const QWidget* pressed) {
-        for (const QWidget* own :
-             std::initializer_list<const QWidget*>{SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton13,
-                                                   SpeedButton14, SpeedButton15, ComboBox1}) {
-            if (pressed == own || own->isAncestorOf(pressed))
-                return true;
-        }
-        return false;
-    };
-    m_entryOnPress->LeavesThePage = [this](const QWidget* pressed) { return pressed == btnBack; };
-    // Made after EntryOnPress: it sees each press first, and a press it drops
-    // takes no entry either.
-    m_quietAfterChange = new QuietAfterChange(this);
-    connect(&ErrorReports::instance(), &ErrorReports::reported, m_quietAfterChange,
-            &QuietAfterChange::changed);
+    GestureManager1 = new TSwipeRecognizer(TabControl3, this);
+    m_entryOnPress = std::make_unique<EntryOnPress>(this);
+    m_quietAfterChange = std::make_unique<QuietAfterChange>();
+    // A report closed by a click on its OK quiets what would make a double
+    // click with that; one closed by a key, with the window's last click.
+    connect(&ErrorReports::instance(), &ErrorReports::reported, this, [this](const PressMoment& closedBy) {
+        m_quietAfterChange->changed(closedBy.known ? closedBy : m_lastPointer);
+    });
 }
 
 TfrmTarvik::Page TfrmTarvik::shownPage() const {
@@ -123,7 +116,7 @@ void TfrmTarvik::leavePage(Page page) {
     takeEntry(page);
     if (m_repeat->held())
         m_repeat->endPress();
-    m_quietAfterChange->changed();
+    m_quietAfterChange->changed(m_lastPointer);
 }
 
 TEdit* TfrmTarvik::fieldOf(Page page) const {
@@ -180,32 +173,24 @@ void TfrmTarvik::changeEvent(QEvent* event) {
 }
 
 // Key releases go to the focused control (or the window), which may use them
-// up, so the window looks at each one before it is delivered, once. Escape is
-// the desktop's back key; when it closes a drop-down list its press goes to
-// the list, and its release is not a back key.
-bool TfrmTarvik::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-        return QWidget::eventFilter(watched, event);
-    auto* receiver = qobject_cast<QWidget*>(watched);
-    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-    if (receiver != first || receiver->window() != this)
-        return false; // another window's, or the same key passed on to a parent
-    auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (keyEvent->isAutoRepeat())
+// up, so the window looks at each one here, once. Escape is the desktop's
+// back key; when it closes a drop-down list its press goes to the list, and
+// its release is not a back key.
+bool TfrmTarvik::backKey(QKeyEvent& event) {
+    if (event.isAutoRepeat())
         return false;
-    if (event->type() == QEvent::KeyPress) {
-        m_escapePressed = keyEvent->key() == Qt::Key_Escape;
+    if (event.type() == QEvent::KeyPress) {
+        m_escapePressed = event.key() == Qt::Key_Escape;
         return false;
     }
-    const bool backKey =
-        keyEvent->key() == Qt::Key_Back || (keyEvent->key() == Qt::Key_Escape && m_escapePressed);
+    const bool back = event.key() == Qt::Key_Back || (event.key() == Qt::Key_Escape && m_escapePressed);
     m_escapePressed = false;
-    quint16 key = backKey ? vkHardwareBack : static_cast<quint16>(keyEvent->key() & 0xFFFF);
-    const QChar keyChar = keyEvent->text().isEmpty() ? QChar() : keyEvent->text().front();
-    RunReportingErrors([&] { FormKeyUp(key, keyChar, keyEvent->modifiers()); });
+    quint16 key = back ? vkHardwareBack : static_cast<quint16>(event.key() & 0xFFFF);
+    const QChar keyChar = event.text().isEmpty() ? QChar() : event.text().front();
+    RunReportingErrors([&] { FormKeyUp(key, keyChar, event.modifiers()); });
     if (key != 0)
         return false; // left to the control and the platform
-    keyEvent->accept();
+    event.accept();
     return true; // consumed
 }
 

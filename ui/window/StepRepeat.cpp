@@ -19,6 +19,8 @@ TStepRepeat::TStepRepeat(RepeatStep repeatStep, int intervalMs, QObject* parent)
 
 void TStepRepeat::guardClicks(TSpeedButton* button) {
     m_buttons.push_back(button);
+    // It steps from the text as it stands, and holds its press while it repeats.
+    button->setPressTraits(TPressTraits::KeepsItsOwnRule | TPressTraits::HoldsThePress);
     PointerClick& pointer = button->pointer();
     pointer.OnClick = [this, click = pointer.OnClick] {
         if (!clickEndsAHold() && click)

@@ -26,7 +26,8 @@ public:
     TStepRepeat(RepeatStep repeatStep, int intervalMs, QObject* parent = nullptr);
 
     TTimer* timer(Direction direction) const { return direction == Up ? m_up : m_down; }
-    // A step button of `direction`: its clicks pass through the hold rule.
+    // A step button: its clicks pass through the hold rule, and its press
+    // keeps its own rule and is held (TPressTraits).
     void guardClicks(TSpeedButton* button);
 
     void press(Direction direction);

@@ -9,7 +9,6 @@
 #include "QuietAfterChange.h"
 #include "ScaledLayout.h"
 #include "StepRepeat.h"
-#include "SwipeRecognizer.h"
 #include "Translatables.h"
 #include "widgets/TFloatAnimation.h"
 #include "widgets/TRectangle.h"
@@ -58,7 +57,6 @@ TfrmTarvik::TfrmTarvik(QWidget* parent)
 
     if (const auto defaultTable = Lang1->Loaded())
         LoadLangFromStrings(&*defaultTable);
-    QApplication::instance()->installEventFilter(this); // FormKeyUp
     setReportOwner(this);
     auto* keyboard = new OnScreenKeyboard(this);
     for (TEdit* field : {Edit1, edtSugar})
@@ -71,18 +69,16 @@ TfrmTarvik::TfrmTarvik(QWidget* parent)
 // class's members are gone; a field that has the focus would then validate
 // into them. From here on no handler of the window runs.
 TfrmTarvik::~TfrmTarvik() {
-    QApplication::instance()->removeEventFilter(this);
     detachHandlers();
 }
 
 void TfrmTarvik::detachHandlers() {
+    if (m_roadWindow)
+        m_roadWindow->removeEventFilter(this);
     tmrUp->stop();
     tmrDown->stop();
     FloatAnimation1->setEnabled(false);
-    delete m_entryOnPress;
-    m_entryOnPress = nullptr;
-    delete m_quietAfterChange;
-    m_quietAfterChange = nullptr;
+    disconnect(&ErrorReports::instance(), nullptr, this, nullptr);
     setReportOwner(nullptr);
     for (QObject* child : findChildren<QObject*>()) {
         disconnect(child, nullptr, this, nullptr);
@@ -97,8 +93,6 @@ void TfrmTarvik::detachHandlers() {
             rectangle->OnMouseLeave = {};
         }
     }
-    delete GestureManager1; // its handler is the window's
-    GestureManager1 = nullptr;
 }
 
 void TfrmTarvik::resizeEvent(QResizeEvent* event) {
@@ -110,11 +104,6 @@ void TfrmTarvik::resizeEvent(QResizeEvent* event) {
 
 void TfrmTarvik::connectHandlers() {
     connectStepRepeat();
-    GestureManager1 = new TSwipeRecognizer(
-        TabControl3,
-        [this](QObject* sender, int gesture, bool& handled) { GestureDone(sender, gesture, handled); }, this);
-    // A held step button keeps its press: sliding off it is no swipe.
-    GestureManager1->PressHeld = [this] { return m_repeat->held(); };
     connectNavigation();
     connectSo2Handlers();
     connectSugarHandlers();
