@@ -22,27 +22,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || { echo "check-phone-keyboard: no session bus (dbus-run-session)" >&2; exit 1; }
 
-source scripts/phone-session.sh
-
-fail() {
-    echo "  $*" >&2
-    for log in "$work"/*.log; do
-        echo "  -- $log" >&2
-        tail -20 "$log" | sed 's/^/    /' >&2
-    done
-    exit 1
-}
-
-# wait_for <what> <command...>: up to 10 s.
-wait_for() {
-    local what=$1
-    shift
-    for _ in $(seq 100); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "gave up waiting for $what"
-}
+source scripts/display-session.sh
+design_pages
 
 keyboard_visible() {
     gdbus call --session --dest sm.puri.OSK0 --object-path /sm/puri/OSK0 \
@@ -53,13 +34,7 @@ keyboard_hidden() {
         --method org.freedesktop.DBus.Properties.Get sm.puri.OSK0 Visible 2>/dev/null | grep -q false
 }
 
-# -noreset: each session's phoc is the server's only client; without it the
-# server resets as one phoc leaves, and the next may find no server to join.
-display=$(for d in $(seq 120 199); do [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]] || { echo "$d"; break; }; done)
-Xvfb ":$display" -screen 0 760x1480x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-pids+=("$!")
-wait_for "Xvfb" test -e "/tmp/.X11-unix/X$display"
-export DISPLAY=:$display
+start_xvfb 760x1480x24
 
 printf '[core]\nxwayland=false\n[output:X11-1]\nmode=720x1440\nscale=2\n' >"$work/phoc.ini"
 # As Phosh has it: the screen keyboard enabled, which squeekboard follows.
@@ -75,16 +50,27 @@ has_output_window() { [[ -n $(output_window) ]]; }
 squeekboard_up() { gdbus introspect --session --dest sm.puri.OSK0 --object-path /sm/puri/OSK0; }
 
 window=""
-# tap <x> <y>: output pixels.
+# tap <x> <y>: output pixels. Taps come one after another, in order, as a
+# finger's do: what each does is awaited where it shows.
 tap() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep 0.5
 }
 # design <x> <y>: the design's point on the output, the keyboard hidden.
 design() { echo "$(($1 * 720 / 375)) $(($2 * 1440 / 608))"; }
-snap() {
-    WAYLAND_DISPLAY=$socket grim "$work/$1.png"
+grab() { WAYLAND_DISPLAY=$socket grim "$work/$1.png" 2>/dev/null; }
+keep() {
     [[ -z ${TARVIK_PHONE_PICTURES:-} ]] || { mkdir -p "$TARVIK_PHONE_PICTURES"; cp "$work/$1.png" "$TARVIK_PHONE_PICTURES/phoc-keyboard-$1.png"; }
+}
+# snap <name>: the screen once what was on its way has been drawn (the
+# keyboard gone, the field left, so no caret blinks).
+snap() {
+    await_settled "$work/$1.png" "the screen, for $1" grab "$1"
+    keep "$1"
+}
+# back_to <page> <what>: the keyboard gone, the program has its whole screen
+# again and shows the page (its field may keep the keys, and its caret blink).
+back_to() {
+    await_page "$1" 720 1440 "$2" "$work/now.png" grab now || fail "$2: the $1 page did not come back"
 }
 same() {
     local distance
@@ -104,15 +90,12 @@ session() {
     wait_for "phoc's window" has_output_window
     window=$(output_window)
     socket=""
-    for _ in $(seq 100); do
-        socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* 2>/dev/null | grep -v lock | head -1 || true)
-        [[ -n $socket ]] && break
-        sleep 0.1
-    done
-    [[ -n $socket ]] || fail "phoc made no socket"
+    phoc_socket() { socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* 2>/dev/null | grep -v lock | head -1) && [[ -n $socket ]]; }
+    wait_for "phoc's socket" phoc_socket
     wait_for "squeekboard on the bus" squeekboard_up
-    wait_for "the program's start page" pgrep -f "$program"
-    sleep 2 # the first frame
+    await_page start 720 1440 "phoc with squeekboard" "$work/start.png" grab start ||
+        fail "the program's start page did not show"
+    keep start
     "$name"
     kill "$phoc" 2>/dev/null || true
     wait "$phoc" 2>/dev/null || true
@@ -126,7 +109,6 @@ type_after() {
     WAYLAND_DISPLAY=$socket wtype "$4"
     WAYLAND_DISPLAY=$socket wtype -k Return
     wait_for "the keyboard to go, after Return" keyboard_hidden
-    sleep 0.5
     snap "$5"
 }
 
@@ -138,37 +120,35 @@ typed() {
 
 # The same on the phone's keyboard, tapped.
 tapped() {
-    snap start
     tap $(design 330 573) # Start
     wait_for "the keyboard, after Start" keyboard_visible
     grep -q 'Loaded layout Resource: number/' "$work/squeekboard.log" ||
         fail "Start: squeekboard shows no number pad"
-    sleep 0.5
-    snap so2-pad
+    grab so2-pad
+    keep so2-pad
     echo "  Start: the SO2 field has the keys, squeekboard shows its number pad"
     tap 207 1175 # 4
     tap 282 1175 # 5
     tap 570 1382 # Return
     wait_for "the keyboard to go, after the pad's Return" keyboard_hidden
-    sleep 0.5
     snap so2-tapped
 
     tap $(design 109 123) # the field: the keyboard again
     wait_for "the keyboard, after a tap on the field" keyboard_visible
     gdbus call --session --dest sm.puri.OSK0 --object-path /sm/puri/OSK0 --method sm.puri.OSK0.SetVisible false >/dev/null
     wait_for "the keyboard to hide itself" keyboard_hidden
-    sleep 0.5
+    back_to so2 "the keyboard hidden by its own means"
     tap $(design 109 123)
     wait_for "the keyboard, after a tap on the field it hid from" keyboard_visible
     echo "  hidden by its own means, the keyboard comes back on a tap on the field"
     tap 570 1382 # the pad's Return: nothing changed, the field left
     wait_for "the keyboard to go" keyboard_hidden
-    sleep 0.5
+    back_to so2 "the pad's Return"
 
     tap $(design 281 74) # the must-weight tab
     wait_for "the keyboard, on the must-weight tab" keyboard_visible
-    sleep 0.5
-    snap mustweight-keyboard
+    grab mustweight-keyboard
+    keep mustweight-keyboard
     tap 62 1382   # 123: the number view
     tap 36 1074   # 1
     tap 538 1074  # 8
@@ -176,7 +156,6 @@ tapped() {
     tap 322 1074  # 5
     tap 656 1380  # Return
     wait_for "the keyboard to go, after Return on the must-weight tab" keyboard_hidden
-    sleep 0.5
     snap mustweight-tapped
 }
 
