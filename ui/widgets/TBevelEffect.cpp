@@ -1,36 +1,30 @@
 #include "TBevelEffect.h"
 
-#include "ScaledLayout.h"
-
-#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QWidget>
 #include <QtMath>
 
-TBevelEffect::TBevelEffect(QObject* parent) : QGraphicsEffect(parent) {}
+TBevelEffect::TBevelEffect(QObject* parent) : QObject(parent) {}
 
 void TBevelEffect::setDirection(qreal degrees) {
     if (qFuzzyCompare(m_direction, degrees))
         return;
     m_direction = degrees;
-    update();
+    changed();
 }
 
 void TBevelEffect::setSize(qreal size) {
     m_size = size;
-    update();
+    changed();
 }
 
-void TBevelEffect::draw(QPainter* painter) {
-    QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
-    if (source.isNull())
-        return;
-    QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const qreal ratio = image.devicePixelRatio();
-    const QRectF box(QPointF(0, 0), QSizeF(image.size()) / ratio);
+void TBevelEffect::changed() {
+    if (auto* lit = qobject_cast<QWidget*>(parent()))
+        lit->update();
+}
 
-    // Light and shadow along the edges, only where the shape itself is drawn.
+void TBevelEffect::paint(QPainter& painter, const QRectF& box, qreal band) const {
     const qreal angle = qDegreesToRadians(m_direction);
     const QPointF centre = box.center();
     const QPointF toLight(-qCos(angle) * box.width() / 2, -qSin(angle) * box.height() / 2);
@@ -40,20 +34,13 @@ void TBevelEffect::draw(QPainter* painter) {
     light.setColorAt(0.5001, QColor(0, 0, 0, 0));
     light.setColorAt(1, QColor(0, 0, 0, 120));
 
-    QPainter bevel(&image);
-    bevel.setRenderHint(QPainter::Antialiasing);
-    bevel.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    // The edge is as wide as the design's, stretched with the window.
-    const qreal band = m_size / 2 * TScaledLayout::shapeFactorOf(qobject_cast<QWidget*>(parent()));
-    bevel.setPen(QPen(QBrush(light), band));
-    bevel.setBrush(Qt::NoBrush);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.setPen(QPen(QBrush(light), band));
+    painter.setBrush(Qt::NoBrush);
     const QRectF edge = box.adjusted(band / 2, band / 2, -band / 2, -band / 2);
     const qreal radius = qMin(edge.width(), edge.height()) / 4;
-    bevel.drawRoundedRect(edge, radius, radius);
-    bevel.end();
-
-    const QTransform previous = painter->worldTransform();
-    painter->setWorldTransform(QTransform());
-    painter->drawImage(offset, image);
-    painter->setWorldTransform(previous);
+    painter.drawRoundedRect(edge, radius, radius);
+    painter.restore();
 }

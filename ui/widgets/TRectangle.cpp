@@ -70,16 +70,19 @@ void TRectangle::showPressedLook(QObject* rectangle, bool pressed) {
 
 void TRectangle::setFill(const QColor& fill) {
     m_fill = fill;
+    m_look = {};
     updateOpacity();
 }
 
 void TRectangle::setStroke(bool visible) {
     m_stroke = visible;
+    m_look = {};
     updateOpacity();
 }
 
 void TRectangle::setCornerRadius(qreal radius) {
     m_radius = radius;
+    m_look = {};
     updateOpacity();
 }
 
@@ -94,12 +97,28 @@ void TRectangle::setHitTest(bool hitTest) {
     setAttribute(Qt::WA_TransparentForMouseEvents, !hitTest);
 }
 
+void TRectangle::setBevel(TBevelEffect* bevel) {
+    bevel->setParent(this);
+    m_bevel = bevel;
+    m_look = {};
+    update();
+}
+
 // Drawn at its design size and stretched with the window, outline and
-// corners alike.
+// corners alike; a bevel is laid over the shape alone.
 void TRectangle::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    const QSizeF factors = TScaledLayout::factorsOf(this);
+    if (m_bevel)
+        painter.drawImage(QPoint(0, 0), beveledLook(devicePixelRatioF()));
+    else
+        paintShape(painter, TScaledLayout::factorsOf(this));
+    if (showsKeyboardFocus(*this))
+        drawFocusOutline(painter, rect(), m_radius);
+}
+
+void TRectangle::paintShape(QPainter& painter, const QSizeF& factors) const {
     const bool stretched = factors != QSizeF(1, 1);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, m_radius > 0 || (stretched && m_stroke));
     QRectF box(0, 0, width() / factors.width(), height() / factors.height());
     painter.scale(factors.width(), factors.height());
@@ -111,9 +130,24 @@ void TRectangle::paintEvent(QPaintEvent* /*event*/) {
     }
     painter.setBrush(m_fill);
     painter.drawRoundedRect(box, m_radius, m_radius);
-    painter.resetTransform();
-    if (showsKeyboardFocus(*this))
-        drawFocusOutline(painter, rect(), m_radius);
+    painter.restore();
+}
+
+// The bevel's band is as wide as the design's, stretched with the window.
+const QImage& TRectangle::beveledLook(qreal pixelRatio) const {
+    const QSize pixels = (QSizeF(size()) * pixelRatio).toSize();
+    if (m_look.size() == pixels && m_look.devicePixelRatio() == pixelRatio &&
+        m_lookDirection == m_bevel->direction())
+        return m_look;
+    m_look = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_look.setDevicePixelRatio(pixelRatio);
+    m_look.fill(Qt::transparent);
+    m_lookDirection = m_bevel->direction();
+    QPainter painter(&m_look);
+    paintShape(painter, TScaledLayout::factorsOf(this));
+    const qreal band = m_bevel->size() / 2 * TScaledLayout::shapeFactorOf(this);
+    m_bevel->paint(painter, QRectF(rect()), band);
+    return m_look;
 }
 
 void TRectangle::enterEvent(QEnterEvent* event) {

@@ -3,6 +3,7 @@
 #include "Clickable.h"
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -11,6 +12,8 @@
 // and rounded corners. As a push rectangle it reports pointer enter, leave,
 // press, click and release in the PointerClick order; one that takes the Tab
 // focus shows it with an outline, and Space or Return clicks it.
+class TBevelEffect;
+
 class TRectangle : public QWidget, public TClickable {
     Q_OBJECT
 public:
@@ -22,6 +25,8 @@ public:
     // Off: presses go to whatever lies beneath.
     void setHitTest(bool hitTest);
 
+    // A bevel lighting the rectangle's edges (its child, which it paints).
+    void setBevel(TBevelEffect* bevel);
     // The press effect of a push rectangle: every bevel effect among its
     // direct children is lit as pressed (or at rest again).
     static void showPressedLook(QObject* rectangle, bool pressed);
@@ -43,9 +48,16 @@ protected:
 
 private:
     void updateOpacity();
+    void paintShape(QPainter& painter, const QSizeF& factors) const;
+    const QImage& beveledLook(qreal pixelRatio) const;
 
     QColor m_fill = Qt::white;
     bool m_stroke = true;
     qreal m_radius = 0;
     bool m_keyDown = false;
+    TBevelEffect* m_bevel = nullptr;
+    // The shape with its bevel, drawn once for each size, pixel ratio and
+    // light: a press or a hover only changes the light.
+    mutable QImage m_look;
+    mutable qreal m_lookDirection = 0;
 };

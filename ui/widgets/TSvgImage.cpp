@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-TSvgImage::TSvgImage(const QString& resource, QWidget* parent) : QWidget(parent), m_renderer(resource) {}
+TSvgImage::TSvgImage(const QString& resource, QWidget* parent) : QWidget(parent), m_resource(resource) {}
 
 QRectF TSvgImage::fitted(const QSizeF& picture, const QRectF& area) {
     if (picture.isEmpty())
@@ -36,7 +36,9 @@ QPixmap TSvgImage::fittedPixmap(QSvgRenderer& renderer, const QSizeF& area, qrea
 }
 
 void TSvgImage::paintEvent(QPaintEvent* /*event*/) {
+    if (!m_renderer)
+        m_renderer = std::make_unique<QSvgRenderer>(m_resource);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    m_renderer.render(&painter, fitted(m_renderer.defaultSize(), rect(), TScaledLayout::factorsOf(this)));
+    m_renderer->render(&painter, fitted(m_renderer->defaultSize(), rect(), TScaledLayout::factorsOf(this)));
 }

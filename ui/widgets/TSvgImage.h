@@ -4,9 +4,12 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include <memory>
+
 // A picture from the program's resources, fitted into the control with its
 // aspect kept and centred; in a stretched window it stretches with the
-// control, as drawn at the design size.
+// control, as drawn at the design size. It is read when it is first drawn:
+// one on a page not shown yet costs nothing at start-up.
 class TSvgImage : public QWidget {
     Q_OBJECT
 public:
@@ -28,5 +31,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer m_renderer;
+    QString m_resource;
+    std::unique_ptr<QSvgRenderer> m_renderer;
 };

@@ -71,7 +71,7 @@ TRectangle* TfrmTarvik::newPushRectangle(QWidget* parent, const char* name, void
     auto* bevel = new TBevelEffect(rectangle);
     bevel->setDirection(TBevelEffect::kRestDirection);
     bevel->setSize(10);
-    rectangle->setGraphicsEffect(bevel);
+    rectangle->setBevel(bevel);
     rectangle->OnMouseEnter = [this](TRectangle* sender) { Rectangle19MouseEnter(sender); };
     rectangle->OnMouseLeave = [this](TRectangle* sender) { Rectangle19MouseLeave(sender); };
     rectangle->pointer().OnMouseDown = [this, rectangle](Qt::MouseButton) {
