@@ -80,6 +80,80 @@ struct Over {
     quint32 operator()(quint32 source) const { return source + share[source >> 24]; }
     std::array<quint32, 256> share{};
 };
+
+// A smoothed pixel into the frame: an opaque one covers the background, a
+// transparent one leaves it, the rest are laid over it.
+inline void put(quint32 pixel, quint32* out, const Over& over) {
+    if (pixel >= 0xff000000)
+        *out = pixel;
+    else if (pixel != 0)
+        *out = over(pixel);
+}
+
+// `count` target pixels down a column, from `out` on, every `stride`
+// pixels: pixel k is the column's rows i and i + 1 mixed, where fy + k * fdy
+// is i and a fraction in 32.32 fixed point, the fraction's top 8 bits the
+// weight of row i + 1.
+inline void mixDownTheColumn(const quint32* column, qint64 fy, qint64 fdy, int count, quint32* out,
+                             qsizetype stride, const Over& over) {
+#ifdef __SSE2__
+    // Four rows at a time, each channel in a 16-bit lane, the same sums as
+    // mixDown's. Where the four rows' pairs lie side by side in the column
+    // (most rows: the column is seen at nearly its own height) they are
+    // read in two loads.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i whole = _mm_set1_epi16(256);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000));
+    const auto low32 = [](qint64 f) { return static_cast<int>(static_cast<quint32>(f)); };
+    __m128i fractions = _mm_set_epi32(low32(fy + 3 * fdy), low32(fy + 2 * fdy), low32(fy + fdy), low32(fy));
+    const __m128i fourSteps = _mm_set1_epi32(low32(4 * fdy));
+    for (; count >= 4; count -= 4, out += 4 * stride, fy += 4 * fdy) {
+        const int i0 = static_cast<int>(fy >> 32);
+        const int i3 = static_cast<int>((fy + 3 * fdy) >> 32);
+        __m128i upper;
+        __m128i lower;
+        if (i3 - i0 == 3) {
+            upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + i0));
+            lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + i0 + 1));
+        } else {
+            const int i1 = static_cast<int>((fy + fdy) >> 32);
+            const int i2 = static_cast<int>((fy + 2 * fdy) >> 32);
+            upper = _mm_set_epi32(static_cast<int>(column[i3]), static_cast<int>(column[i2]),
+                                  static_cast<int>(column[i1]), static_cast<int>(column[i0]));
+            lower = _mm_set_epi32(static_cast<int>(column[i3 + 1]), static_cast<int>(column[i2 + 1]),
+                                  static_cast<int>(column[i1 + 1]), static_cast<int>(column[i0 + 1]));
+        }
+        // Each pixel's weight over its four channels: [w0 x4, w1 x4], [w2 x4, w3 x4].
+        const __m128i weights = _mm_srli_epi32(fractions, 24);
+        fractions = _mm_add_epi32(fractions, fourSteps);
+        const __m128i paired =
+            _mm_unpacklo_epi16(_mm_packs_epi32(weights, weights), _mm_packs_epi32(weights, weights));
+        const __m128i firstTwo = _mm_unpacklo_epi32(paired, paired);
+        const __m128i lastTwo = _mm_unpackhi_epi32(paired, paired);
+        const auto mixTwo = [&](__m128i up, __m128i down, __m128i weight) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(up, _mm_sub_epi16(whole, weight)),
+                                                _mm_mullo_epi16(down, weight)),
+                                  8);
+        };
+        const __m128i mixed =
+            _mm_packus_epi16(mixTwo(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero), firstTwo),
+                             mixTwo(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero), lastTwo));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(mixed, opaque), opaque)) == 0xffff) {
+            out[0] = static_cast<quint32>(_mm_cvtsi128_si32(mixed));
+            out[stride] = static_cast<quint32>(_mm_cvtsi128_si32(_mm_srli_si128(mixed, 4)));
+            out[2 * stride] = static_cast<quint32>(_mm_cvtsi128_si32(_mm_srli_si128(mixed, 8)));
+            out[3 * stride] = static_cast<quint32>(_mm_cvtsi128_si32(_mm_srli_si128(mixed, 12)));
+            continue;
+        }
+        alignas(16) quint32 four[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(four), mixed);
+        for (int k = 0; k < 4; ++k)
+            put(four[k], out + k * stride, over);
+    }
+#endif
+    for (; count > 0; --count, out += stride, fy += fdy)
+        put(mixDown(column + (fy >> 32), quint32(fy >> 24) & 0xff), out, over);
+}
 } // namespace
 
 namespace {
@@ -362,14 +436,9 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
         int last = yBottom;
         while (last >= y && ((fy + (last - y) * fdy) >> 32) > rows.bottom)
             --last;
-        quint32* out = frame + (x - target.left()) + (y - target.top()) * stride;
-        for (; y <= last; ++y, out += stride, fy += fdy) {
-            const quint32 pixel = mixDown(column + (fy >> 32), quint32(fy >> 24) & 0xff);
-            if (pixel >= 0xff000000)
-                *out = pixel;
-            else if (pixel != 0)
-                *out = over(pixel);
-        }
+        if (y <= last)
+            mixDownTheColumn(column, fy, fdy, last + 1 - y,
+                             frame + (x - target.left()) + (y - target.top()) * stride, stride, over);
     }
     // A plain copy, pixel for pixel (the painter's scale undone), in pieces
     // Qt draws on its own thread.
