@@ -160,13 +160,19 @@ void TestPhone::pushRectangleShowsThePress() {
     TRectangle* agent = f.window->Rectangle19; // PELLOR has a page
     auto* bevel = agent->findChild<TBevelEffect*>();
     QVERIFY(bevel);
+    const QImage atRest = agent->grab().toImage();
     for (int press = 1; press <= 2; ++press) {
         pointer.press(f.centreOf(agent));
         QCOMPARE(bevel->direction(), -TBevelEffect::kRestDirection);
+        const QImage pressed = agent->grab().toImage();
+        QVERIFY(pressed != atRest); // lit from the other side, as drawn
         pointer.release();
         QCOMPARE(f.urls.opened.size(), press);
         if (input == Input::Finger) // nothing hovers once a finger lifts
             QCOMPARE(bevel->direction(), TBevelEffect::kRestDirection);
+        // Drawn as lit: at rest again, or pressed while the mouse hovers.
+        QCOMPARE(agent->grab().toImage(),
+                 bevel->direction() == TBevelEffect::kRestDirection ? atRest : pressed);
     }
 }
 
