@@ -7,6 +7,7 @@
 #include "TSvgImage.h"
 #include "TurnedPicture.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtTest>
@@ -162,6 +163,8 @@ private slots:
     void piecesAreDisjointWithinTheArea();
     void roundPictureLeavesOutItsCorners();
     void keepsThePaintersState();
+    void drawsOnlyWhereThePaintMay_data();
+    void drawsOnlyWhereThePaintMay();
 };
 
 namespace {
@@ -411,6 +414,71 @@ void TestTurnedPicture::keepsThePaintersState() {
     painter.end();
     QCOMPARE(image.pixel(300, 234), kBackground.rgba()); // the clip held
     QVERIFY(image.pixel(120, 234) != kBackground.rgba());
+}
+
+// A window's paint may touch its update region alone (the paint engine's
+// system clip), and a painter may clip further: drawn by columns, whether
+// straight into the image or through a frame of its own, the turned logo
+// leaves every pixel outside as it was, and inside is what one drawPixmap
+// draws, within 2.
+void TestTurnedPicture::drawsOnlyWhereThePaintMay_data() {
+    QTest::addColumn<bool>("systemClip"); // else the painter's own
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 2.0}) {
+        QTest::addRow("the paint's region, ratio %g", ratio) << true << ratio;
+        QTest::addRow("the painter's clip, ratio %g", ratio) << false << ratio;
+    }
+}
+
+void TestTurnedPicture::drawsOnlyWhereThePaintMay() {
+    QFETCH(bool, systemClip);
+    QFETCH(qreal, ratio);
+    TurnedPicture turned;
+    turned.setPicture(logo(ratio));
+    const QTransform turn = aboutVerticalAxis(turned.picture().deviceIndependentSize(), 25);
+    const QRect area(QPoint(0, 0), kTarget);
+    // Two parts, as a turn's region is where the logo was and now is.
+    const QRegion allowed = QRegion(40, 60, 150, 300) + QRegion(120, 200, 200, 120);
+    const QColor untouched(255, 0, 255); // a colour the drawing never makes
+    QImage image((QSizeF(kTarget) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(untouched);
+    if (systemClip) {
+        QTransform toPixels;
+        toPixels.scale(ratio, ratio);
+        image.paintEngine()->setSystemClip(toPixels.map(allowed));
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!systemClip)
+        painter.setClipRegion(allowed);
+    QVERIFY(turned.drawsInColumns(painter, turn));
+    turned.drawOnBackground(painter, turn, area, kBackground);
+    painter.end();
+
+    const QImage expected = drawn(
+        [&](QPainter& p) {
+            p.setTransform(turn);
+            p.drawPixmap(QPointF(0, 0), turned.picture());
+        },
+        ratio);
+    int inside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb shown = image.pixel(x, y);
+            if (!allowed.contains(QPoint(int(x / ratio), int(y / ratio)))) {
+                QVERIFY2(shown == untouched.rgba(),
+                         qPrintable(QStringLiteral("(%1, %2) drawn").arg(x).arg(y)));
+                continue;
+            }
+            ++inside;
+            const QRgb e = expected.pixel(x, y);
+            const int d = std::max({std::abs(qRed(shown) - qRed(e)), std::abs(qGreen(shown) - qGreen(e)),
+                                    std::abs(qBlue(shown) - qBlue(e))});
+            QVERIFY2(d <= 2, qPrintable(QStringLiteral("(%1, %2): %3 off").arg(x).arg(y).arg(d)));
+        }
+    }
+    QVERIFY(inside > 0);
 }
 
 QTEST_MAIN(TestTurnedPicture)

@@ -1,7 +1,9 @@
 #include "TurnedPicture.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -341,6 +343,52 @@ bool TurnedPicture::drawsInColumns(const QPainter& painter, const QTransform& tu
     return inFront(0) && inFront(width) && std::abs(right - left) >= 2;
 }
 
+// Where drawOnBackground puts its pixels, in device pixels: straight into
+// the image the painter draws on where that is plain (Qt's raster engine on
+// a window's backing store or an image of 32-bit pixels, no clip of the
+// painter's own, nothing blended), within what the paint may touch (its
+// system clip); otherwise into a frame of its own, copied to the painter
+// after.
+TurnedPicture::Frame TurnedPicture::frameFor(QPainter& painter, const QRect& target) const {
+    QPaintEngine* engine = painter.paintEngine();
+    QImage* image = nullptr;
+    if (engine && engine->type() == QPaintEngine::Raster && engine->paintDevice() &&
+        engine->paintDevice()->devType() == QInternal::Image && !painter.hasClipping() &&
+        painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver)
+        image = static_cast<QImage*>(engine->paintDevice());
+    if (image &&
+        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied)) {
+        Frame frame;
+        frame.direct = true;
+        frame.origin = image->rect().topLeft();
+        frame.pixels = reinterpret_cast<quint32*>(image->bits());
+        frame.stride = image->bytesPerLine() / qsizetype(sizeof(quint32));
+        const QRegion clip = engine->systemClip().isEmpty() ? QRegion(image->rect()) : engine->systemClip();
+        for (const QRect& part : clip& target & image->rect())
+            frame.parts.append(part);
+        return frame;
+    }
+    // Its memory is kept from frame to frame: the turned picture's area
+    // changes every frame, and fresh memory each time costs the system's
+    // page faults.
+    const std::size_t pixels = std::size_t(target.width()) * target.height();
+    if (m_frame.size() < pixels)
+        m_frame.resize(pixels);
+    Frame frame;
+    frame.origin = target.topLeft();
+    frame.pixels = m_frame.data();
+    frame.stride = target.width();
+    frame.parts.append(target);
+    return frame;
+}
+
+void TurnedPicture::Frame::fill(quint32 ground) const {
+    for (const QRect& part : parts) {
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::fill_n(at(part.left(), y), part.width(), ground);
+    }
+}
+
 void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, const QRect& area,
                                      const QColor& background) const {
     if (m_picture.isNull() || area.isEmpty() || !drawsInColumns(painter, turn)) {
@@ -363,15 +411,8 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
     }
     const quint32 ground = background.rgba() | 0xff000000;
     const Over over(ground);
-    // The frame's memory is kept from frame to frame: the turned picture's
-    // area changes every frame, and fresh memory each time costs the
-    // system's page faults.
-    const qsizetype stride = target.width();
-    const std::size_t pixels = std::size_t(stride) * target.height();
-    if (m_frame.size() < pixels)
-        m_frame.resize(pixels);
-    std::fill_n(m_frame.begin(), pixels, ground);
-    quint32* frame = m_frame.data();
+    Frame frame = frameFor(painter, target);
+    frame.fill(ground);
     const int width = m_picture.width();
     const int height = m_picture.height();
 
@@ -436,16 +477,25 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
         int last = yBottom;
         while (last >= y && ((fy + (last - y) * fdy) >> 32) > rows.bottom)
             --last;
-        if (y <= last)
-            mixDownTheColumn(column, fy, fdy, last + 1 - y,
-                             frame + (x - target.left()) + (y - target.top()) * stride, stride, over);
+        // Within the parts of the frame that may be drawn.
+        for (const QRect& part : frame.parts) {
+            if (x < part.left() || x > part.right())
+                continue;
+            const int from = std::max(y, part.top());
+            const int to = std::min(last, part.bottom());
+            if (from <= to)
+                mixDownTheColumn(column, fy + (from - y) * fdy, fdy, to + 1 - from, frame.at(x, from),
+                                 frame.stride, over);
+        }
     }
+    if (frame.direct)
+        return;
     // A plain copy, pixel for pixel (the painter's scale undone), in pieces
     // Qt draws on its own thread.
     painter.save();
     painter.setWorldTransform(device.inverted());
-    const QImage image(reinterpret_cast<const uchar*>(frame), target.width(), target.height(),
-                       stride * qsizetype(sizeof(quint32)), QImage::Format_RGB32);
+    const QImage image(reinterpret_cast<const uchar*>(m_frame.data()), target.width(), target.height(),
+                       frame.stride * qsizetype(sizeof(quint32)), QImage::Format_RGB32);
     for (int top = 0; top < image.height(); top += kPieceRows) {
         const QRect piece(0, top, image.width(), std::min(kPieceRows, image.height() - top));
         painter.drawImage(target.topLeft() + piece.topLeft(), image, piece);

@@ -55,6 +55,17 @@ private:
         int top;
         int bottom;
     };
+    // Where the turned picture's pixels go: `parts` of it, in device pixels.
+    struct Frame {
+        quint32* pixels = nullptr; // the pixel at `origin`
+        QPoint origin;
+        qsizetype stride = 0; // pixels from one row to the next
+        QList<QRect> parts;
+        bool direct = false; // the painter's own image
+        quint32* at(int x, int y) const { return pixels + (y - origin.y()) * stride + (x - origin.x()); }
+        void fill(quint32 ground) const;
+    };
+    Frame frameFor(QPainter& painter, const QRect& target) const;
     void layOutColumns() const;
     Rows rowsInColumns(int first, int last) const;
     QTransform pictureToDevice(const QTransform& turn, const QTransform& device) const;
