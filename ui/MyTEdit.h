@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Handled.h"
+
 #include <QLineEdit>
 #include <QString>
 
@@ -24,7 +26,7 @@
 // so that keys typed afterwards never reach it; it does not validate then:
 // whatever leaves a page takes its entry first (validateEntry), so that a
 // report shows over the page it concerns.
-class TEdit : public QLineEdit {
+class TEdit : public QLineEdit, public THandled {
     Q_OBJECT
 public:
     explicit TEdit(QWidget* parent = nullptr);
@@ -48,6 +50,7 @@ public:
     void validateEntry();
 
     std::function<void(TEdit* sender, QString& text)> OnValidate;
+    void dropHandlers() override { OnValidate = {}; }
 
 signals:
     // Every press of the pointer or a finger on the field (the phone's

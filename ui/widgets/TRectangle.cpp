@@ -97,6 +97,12 @@ void TRectangle::setHitTest(bool hitTest) {
     setAttribute(Qt::WA_TransparentForMouseEvents, !hitTest);
 }
 
+void TRectangle::dropHandlers() {
+    TClickable::dropHandlers();
+    OnMouseEnter = {};
+    OnMouseLeave = {};
+}
+
 void TRectangle::setBevel(TBevelEffect* bevel) {
     bevel->setParent(this);
     m_bevel = bevel;

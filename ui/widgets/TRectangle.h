@@ -31,6 +31,8 @@ public:
     // direct children is lit as pressed (or at rest again).
     static void showPressedLook(QObject* rectangle, bool pressed);
 
+    void dropHandlers() override;
+
     std::function<void(TRectangle*)> OnMouseEnter;
     std::function<void(TRectangle*)> OnMouseLeave;
 

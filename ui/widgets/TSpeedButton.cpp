@@ -26,6 +26,11 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     };
 }
 
+void TSpeedButton::dropHandlers() {
+    TClickable::dropHandlers();
+    OnClick = {};
+}
+
 void TSpeedButton::setStyleLookup(const QString& name) {
     m_styleLookup = name;
     updateIcon();

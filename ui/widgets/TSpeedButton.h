@@ -30,6 +30,7 @@ public:
     // What a press shows under the icon while the button is down: a fill
     // with corners of `cornerRadius` design units (0: square).
     void setPressedLook(const QColor& fill, int cornerRadius);
+    void dropHandlers() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -82,16 +82,8 @@ void TfrmTarvik::detachHandlers() {
     setReportOwner(nullptr);
     for (QObject* child : findChildren<QObject*>()) {
         disconnect(child, nullptr, this, nullptr);
-        if (auto* edit = qobject_cast<TEdit*>(child))
-            edit->OnValidate = {};
-        if (auto* clickable = dynamic_cast<TClickable*>(child))
-            clickable->pointer() = PointerClick();
-        if (auto* button = qobject_cast<TSpeedButton*>(child))
-            button->OnClick = {};
-        if (auto* rectangle = qobject_cast<TRectangle*>(child)) {
-            rectangle->OnMouseEnter = {};
-            rectangle->OnMouseLeave = {};
-        }
+        if (auto* handled = dynamic_cast<THandled*>(child))
+            handled->dropHandlers();
     }
 }
 
