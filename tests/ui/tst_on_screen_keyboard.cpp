@@ -33,6 +33,11 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_asked;
     }
+    // Calls that have come, answered or not yet.
+    int received() const {
+        QMutexLocker lock(&m_mutex);
+        return m_received;
+    }
     bool visible() const {
         QMutexLocker lock(&m_mutex);
         return m_shown;
@@ -40,6 +45,7 @@ public:
     void reset(int lateMs) {
         QMutexLocker lock(&m_mutex);
         m_asked.clear();
+        m_received = 0;
         m_shown = false;
         m_lateMs = lateMs;
     }
@@ -50,6 +56,7 @@ public slots:
         {
             QMutexLocker lock(&m_mutex);
             late = m_lateMs;
+            ++m_received;
         }
         QThread::msleep(static_cast<unsigned long>(late));
         {
@@ -76,6 +83,7 @@ private:
     QDBusConnection m_bus;
     mutable QMutex m_mutex;
     QList<bool> m_asked;
+    int m_received = 0;
     bool m_shown = false;
     int m_lateMs = 0;
 };
@@ -230,6 +238,8 @@ void TestOnScreenKeyboard::backKeyReadsTheKeyboardAtOnce() {
     if (lateMs == 0) {
         QTRY_COMPARE(m_keyboard->asked(), QList<bool>{true});
         QTRY_VERIFY(virtualKeyboardService()());
+    } else {
+        QTRY_VERIFY(m_keyboard->received() > 0); // asked, and not answered yet
     }
     if (hideByItself) {
         QMetaObject::invokeMethod(m_keyboard, &StandInKeyboard::hideByItself);
