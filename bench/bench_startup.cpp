@@ -3,7 +3,9 @@
 // builds its window, shows it and ends as soon as the window has painted.
 // A third run, the bare window with one QLabel, shows what the first text
 // costs on its own (the font set-up). Runs alternate in rotation; medians,
-// min and max are printed with the ratios.
+// min and max are printed with the ratios, of the time to the first frame
+// and of the CPU each process used (user and system), which leaves out what
+// a process waits for.
 //
 //   QT_QPA_PLATFORM=offscreen build/dev/bench/bench_startup [rounds]
 #include "uTarvik.h"
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -57,7 +60,12 @@ int child(int argc, char* argv[], Run run) {
     return QApplication::exec();
 }
 
-double runMs(char* self, const char* mode) {
+struct Measured {
+    double ms;    // to the first frame, the process started and ended
+    double cpuMs; // its user and system time
+};
+
+Measured runOnce(char* self, const char* mode) {
     char* arguments[] = {self, const_cast<char*>(mode), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
@@ -66,12 +74,15 @@ double runMs(char* self, const char* mode) {
         std::exit(1);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s run failed\n", mode);
         std::exit(1);
     }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(), cpu};
 }
 
 struct Stats {
@@ -89,23 +100,32 @@ int main(int argc, char* argv[]) {
             return child(argc, argv, static_cast<Run>(run));
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 31;
     std::vector<double> times[3];
+    std::vector<double> cpu[3];
     for (const char* name : kRunNames)
-        runMs(argv[0], name); // warm the caches once
+        runOnce(argv[0], name); // warm the caches once
     for (int round = 0; round < rounds; ++round)
         for (int step = 0; step < 3; ++step) {
             const int run = (round + step) % 3; // each goes first, second and third in turn
-            times[run].push_back(runMs(argv[0], kRunNames[run]));
+            const Measured measured = runOnce(argv[0], kRunNames[run]);
+            times[run].push_back(measured.ms);
+            cpu[run].push_back(measured.cpuMs);
         }
-    const Stats w = stats(times[0]);
-    const Stats b = stats(times[1]);
-    const Stats l = stats(times[2]);
-    const auto print = [](const char* what, const Stats& s) {
-        std::printf("%-30s %6.1f ms (min %6.1f, max %6.1f)\n", what, s.median, s.min, s.max);
+    const auto report = [](const char* what, const std::vector<double>* of) {
+        const Stats w = stats(of[0]);
+        const Stats b = stats(of[1]);
+        const Stats l = stats(of[2]);
+        const auto print = [](const char* run, const Stats& s) {
+            std::printf("  %-28s %6.1f ms (min %6.1f, max %6.1f)\n", run, s.median, s.min, s.max);
+        };
+        std::printf("%s\n", what);
+        print("the program", w);
+        print("bare window", b);
+        print("bare window with one label", l);
+        std::printf(
+            "  ratio to the bare window %.2f   to the one-label window %.2f   (one label alone: %.2f)\n",
+            w.median / b.median, w.median / l.median, l.median / b.median);
     };
-    print("start-up to the first frame", w);
-    print("bare window", b);
-    print("bare window with one label", l);
-    std::printf("ratio to the bare window %.2f   to the one-label window %.2f   (one label alone: %.2f)\n",
-                w.median / b.median, w.median / l.median, l.median / b.median);
+    report("start-up to the first frame, whole process", times);
+    report("CPU of the whole process (user and system)", cpu);
     return 0;
 }
