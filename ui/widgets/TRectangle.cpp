@@ -1,5 +1,6 @@
 #include "TRectangle.h"
 
+#include "AccessibleFactory.h"
 #include "FocusOutline.h"
 #include "ScaledLayout.h"
 #include "TBevelEffect.h"
@@ -46,18 +47,10 @@ QAccessibleInterface* pushFactory(const QString& className, QObject* object) {
     return new PushRectangleAccessible(rectangle);
 }
 
-// Installed once, by the first TRectangle.
-void installPushAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(pushFactory);
-        return true;
-    }();
-    (void)installed;
-}
 } // namespace
 
 TRectangle::TRectangle(QWidget* parent) : QWidget(parent) {
-    installPushAccessibility();
+    installAccessibleFactoryOnce<pushFactory>();
 }
 
 void TRectangle::showPressedLook(QObject* rectangle, bool pressed) {

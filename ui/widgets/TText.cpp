@@ -1,5 +1,7 @@
 #include "TText.h"
 
+#include "AccessibleFactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -30,18 +32,10 @@ QAccessibleInterface* textFactory(const QString& className, QObject* object) {
     return new TextAccessible(static_cast<TText*>(object));
 }
 
-// Installed once, by the first TText.
-void installTextAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(textFactory);
-        return true;
-    }();
-    (void)installed;
-}
 } // namespace
 
 TText::TText(const QString& text, QWidget* parent) : QWidget(parent), m_text(text) {
-    installTextAccessibility();
+    installAccessibleFactoryOnce<textFactory>();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }

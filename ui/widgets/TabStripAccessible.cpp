@@ -1,5 +1,7 @@
 #include "TabStripAccessible.h"
 
+#include "AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
@@ -106,11 +108,7 @@ QAccessibleInterface* tabStripFactory(const QString& className, QObject* object)
 } // namespace
 
 void installTabStripAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(tabStripFactory);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactoryOnce<tabStripFactory>();
 }
 
 void announceTabChange(QTabBar* bar, int previous, int current) {
