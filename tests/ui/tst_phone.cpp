@@ -247,7 +247,7 @@ void TestPhone::heldStepButtonRepeats() {
         pointer.release();
         QCOMPARE(f.text(mustWeight ? "edtSugar" : "Edit1"), QString::fromLatin1(hold.shows));
         QVERIFY(!w.tmrUp->isActive() && !w.tmrDown->isActive());
-        QTest::qWait(QApplication::doubleClickInterval()); // the next hold is no double click
+        pointer.pause(); // the next hold is no double click
     }
     QVERIFY(f.reports.isEmpty());
 }
@@ -272,7 +272,7 @@ void TestPhone::secondTapActsOnItsPressOnlyWhenQuick() {
     const QPoint up = f.centreOf(f.window->SpeedButton8);
     finger.tap(up);
     QCOMPARE(f.text("Edit1"), QStringLiteral("31"));
-    QTest::qWait(pauseMs);
+    finger.pause(pauseMs);
     finger.press(up);
     QCOMPARE(f.text("Edit1"), onPress);
     finger.release();
@@ -328,7 +328,7 @@ void TestPhone::tapInAFieldSelectsItsText() {
     pointer.tap(field);
     QVERIFY(field->hasFocus());
     QCOMPARE(field->selectedText(), input == Input::Finger ? field->text() : QString());
-    QTest::qWait(QApplication::doubleClickInterval() + 50); // a later tap, not a double one
+    pointer.pause(); // a later tap, not a double one
     pointer.tap(field);
     QVERIFY(field->hasFocus());
     QVERIFY(!field->hasSelectedText());
