@@ -1,162 +1,14 @@
 #include "TurnedPicture.h"
 
+#include "ColumnMix.h"
+
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
-#include <array>
 #include <cmath>
-
-namespace {
-// Qt's own blending arithmetic on premultiplied pixels.
-// A pixel spread over four 16-bit lanes (0x00AA00GG00RR00BB): mixing by
-// 8-bit weights then works on all four channels at once, exactly as Qt's
-// smoothing mixes each, (x * a + y * b) >> 8.
-inline quint64 spread(quint32 p) {
-    return (p & 0xff00ff) | (quint64(p & 0xff00ff00) << 24);
-}
-inline quint32 pack(quint64 v) {
-    return quint32(v & 0xff00ff) | quint32((v >> 24) & 0xff00ff00);
-}
-inline quint64 mixSpread(quint64 x, quint64 a, quint64 y, quint64 b) {
-    return ((x * a + y * b) >> 8) & 0x00ff00ff00ff00ffULL;
-}
-
-inline quint32 mix(quint32 x, quint32 a, quint32 y, quint32 b) {
-    return pack(mixSpread(spread(x), a, spread(y), b));
-}
-
-// Rows `first` to `last` of two picture columns mixed into `column`, the
-// right one weighted `distx` 256ths.
-inline void mixColumns(const quint32* left, const quint32* right, int first, int last, quint32 distx,
-                       quint32* column) {
-    int r = first;
-#ifdef __SSE2__
-    // Four pixels at a time, each channel in a 16-bit lane.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i leftWeight = _mm_set1_epi16(static_cast<short>(256 - distx));
-    const __m128i rightWeight = _mm_set1_epi16(static_cast<short>(distx));
-    const auto mixHalf = [&](__m128i l, __m128i rt) {
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(l, leftWeight), _mm_mullo_epi16(rt, rightWeight)),
-                              8);
-    };
-    for (; r + 3 <= last; r += 4) {
-        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + r));
-        const __m128i rt = _mm_loadu_si128(reinterpret_cast<const __m128i*>(right + r));
-        const __m128i low = mixHalf(_mm_unpacklo_epi8(l, zero), _mm_unpacklo_epi8(rt, zero));
-        const __m128i high = mixHalf(_mm_unpackhi_epi8(l, zero), _mm_unpackhi_epi8(rt, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(column + r), _mm_packus_epi16(low, high));
-    }
-#endif
-    for (; r <= last; ++r)
-        column[r] = mix(left[r], 256 - distx, right[r], distx);
-}
-
-// The pixel between column[0] and column[1], `disty` 256ths of the way.
-inline quint32 mixDown(const quint32* column, quint32 disty) {
-    return mix(column[0], 256 - disty, column[1], disty);
-}
-
-inline quint32 scale255(quint32 x, quint32 a) {
-    quint32 t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
-
-// Source over an opaque background: the background's share for each alpha.
-struct Over {
-    explicit Over(quint32 background) {
-        for (quint32 alpha = 0; alpha < 256; ++alpha)
-            share[alpha] = scale255(background, 255 - alpha);
-    }
-    quint32 operator()(quint32 source) const { return source + share[source >> 24]; }
-    std::array<quint32, 256> share{};
-};
-
-// A smoothed pixel into the frame: an opaque one covers the background, a
-// transparent one leaves it, the rest are laid over it.
-inline void put(quint32 pixel, quint32* out, const Over& over) {
-    if (pixel >= 0xff000000)
-        *out = pixel;
-    else if (pixel != 0)
-        *out = over(pixel);
-}
-
-// `count` target pixels down a column, from `out` on, every `stride`
-// pixels: pixel k is the column's rows i and i + 1 mixed, where fy + k * fdy
-// is i and a fraction in 32.32 fixed point, the fraction's top 8 bits the
-// weight of row i + 1.
-inline void mixDownTheColumn(const quint32* column, qint64 fy, qint64 fdy, int count, quint32* out,
-                             qsizetype stride, const Over& over) {
-#ifdef __SSE2__
-    // Four rows at a time, each channel in a 16-bit lane, the same sums as
-    // mixDown's. Where the four rows' pairs lie side by side in the column
-    // (most rows: the column is seen at nearly its own height) they are
-    // read in two loads.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i whole = _mm_set1_epi16(256);
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000));
-    const auto low32 = [](qint64 f) { return static_cast<int>(static_cast<quint32>(f)); };
-    __m128i fractions = _mm_set_epi32(low32(fy + 3 * fdy), low32(fy + 2 * fdy), low32(fy + fdy), low32(fy));
-    const __m128i fourSteps = _mm_set1_epi32(low32(4 * fdy));
-    for (; count >= 4; count -= 4, out += 4 * stride, fy += 4 * fdy) {
-        const int i0 = static_cast<int>(fy >> 32);
-        const int i3 = static_cast<int>((fy + 3 * fdy) >> 32);
-        __m128i upper;
-        __m128i lower;
-        if (i3 - i0 == 3) {
-            upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + i0));
-            lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + i0 + 1));
-        } else {
-            const int i1 = static_cast<int>((fy + fdy) >> 32);
-            const int i2 = static_cast<int>((fy + 2 * fdy) >> 32);
-            upper = _mm_set_epi32(static_cast<int>(column[i3]), static_cast<int>(column[i2]),
-                                  static_cast<int>(column[i1]), static_cast<int>(column[i0]));
-            lower = _mm_set_epi32(static_cast<int>(column[i3 + 1]), static_cast<int>(column[i2 + 1]),
-                                  static_cast<int>(column[i1 + 1]), static_cast<int>(column[i0 + 1]));
-        }
-        // Each pixel's weight over its four channels: [w0 x4, w1 x4], [w2 x4, w3 x4].
-        const __m128i weights = _mm_srli_epi32(fractions, 24);
-        fractions = _mm_add_epi32(fractions, fourSteps);
-        const __m128i paired =
-            _mm_unpacklo_epi16(_mm_packs_epi32(weights, weights), _mm_packs_epi32(weights, weights));
-        const __m128i firstTwo = _mm_unpacklo_epi32(paired, paired);
-        const __m128i lastTwo = _mm_unpackhi_epi32(paired, paired);
-        const auto mixTwo = [&](__m128i up, __m128i down, __m128i weight) {
-            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(up, _mm_sub_epi16(whole, weight)),
-                                                _mm_mullo_epi16(down, weight)),
-                                  8);
-        };
-        const __m128i mixed =
-            _mm_packus_epi16(mixTwo(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero), firstTwo),
-                             mixTwo(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero), lastTwo));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(mixed, opaque), opaque)) == 0xffff) {
-            out[0] = static_cast<quint32>(_mm_cvtsi128_si32(mixed));
-            out[stride] = static_cast<quint32>(_mm_cvtsi128_si32(_mm_srli_si128(mixed, 4)));
-            out[2 * stride] = static_cast<quint32>(_mm_cvtsi128_si32(_mm_srli_si128(mixed, 8)));
-            out[3 * stride] = static_cast<quint32>(_mm_cvtsi128_si32(_mm_srli_si128(mixed, 12)));
-            continue;
-        }
-        alignas(16) quint32 four[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(four), mixed);
-        for (int k = 0; k < 4; ++k)
-            put(four[k], out + k * stride, over);
-    }
-#endif
-    for (; count > 0; --count, out += stride, fy += fdy)
-        put(mixDown(column + (fy >> 32), quint32(fy >> 24) & 0xff), out, over);
-}
-} // namespace
 
 namespace {
 // Qt's raster engine shares a drawing out to its helper threads from 96
@@ -410,7 +262,7 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
         return;
     }
     const quint32 ground = background.rgba() | 0xff000000;
-    const Over over(ground);
+    const ColumnMix::Over over(ground);
     Frame frame = frameFor(painter, target);
     frame.fill(ground);
     const int width = m_picture.width();
@@ -451,7 +303,7 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
         if (distx == 0)
             std::copy(left + rows.top, left + rows.bottom + 1, column + rows.top);
         else
-            mixColumns(left, right, rows.top, rows.bottom, quint32(distx), column);
+            ColumnMix::mixColumns(left, right, rows.top, rows.bottom, quint32(distx), column);
         // Down the column the picture row grows steadily: v = a + b * cy,
         // stepped in 32.32 fixed point: Qt finds each pixel's row anew, and
         // a coarser step drifts by a 256th of a row over a thousand rows.
@@ -484,8 +336,8 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
             const int from = std::max(y, part.top());
             const int to = std::min(last, part.bottom());
             if (from <= to)
-                mixDownTheColumn(column, fy + (from - y) * fdy, fdy, to + 1 - from, frame.at(x, from),
-                                 frame.stride, over);
+                ColumnMix::mixDownTheColumn(column, fy + (from - y) * fdy, fdy, to + 1 - from,
+                                            frame.at(x, from), frame.stride, over);
         }
     }
     if (frame.direct)

@@ -1,0 +1,179 @@
+// The wide kernels of the turning picture's column drawing write exactly the
+// pixels the plain one writes. Across two columns: at every weight, over
+// spans that do not fill a group. Down a column: over side-by-side rows and rows picked out of
+// order (magnified, shrunk), opaque, translucent and transparent pixels,
+// counts that do not fill a group, a first row above the column; and leave
+// every pixel between the target's rows alone.
+#include "ColumnMix.h"
+
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+using ColumnMix::Kernel;
+
+constexpr qreal kOne = 4294967296.0; // 1 << 32, the column's fixed point
+constexpr quint32 kUntouched = 0x12345678;
+constexpr quint32 kBackground = 0xff228b22;
+
+const std::pair<Kernel, const char*> kWideKernels[] = {{Kernel::Sse2, "SSE2"}, {Kernel::Avx2, "AVX2"}};
+
+enum class Pixels { Opaque, Mixed };
+
+// A column of `height` premultiplied pixels with a transparent one above
+// and below, as the drawing keeps it; `Mixed` alternates runs of opaque,
+// translucent and transparent pixels.
+std::vector<quint32> makeColumn(int height, Pixels pixels) {
+    std::vector<quint32> column(std::size_t(height) + 2, 0);
+    quint32 seed = 2463534242U;
+    for (int row = 0; row < height; ++row) {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        quint32 alpha = 255;
+        if (pixels == Pixels::Mixed) {
+            const int run = (row / 5) % 3;
+            alpha = run == 0 ? 255 : run == 1 ? (seed >> 24) : 0;
+        }
+        const auto channel = [&](int shift) { return ((seed >> shift) & 0xff) * alpha / 255; };
+        column[std::size_t(row) + 1] = (alpha << 24) | (channel(0) << 16) | (channel(8) << 8) | channel(16);
+    }
+    return column;
+}
+
+// What `kernel` writes down a target of `count` pixels, `stride` apart.
+std::vector<quint32> drawn(Kernel kernel, const std::vector<quint32>& column, qint64 fy, qint64 fdy,
+                           int count, int stride) {
+    std::vector<quint32> target(std::size_t(std::max(count, 1)) * stride, kUntouched);
+    for (std::size_t i = 0; i < target.size(); i += stride)
+        target[i] = kBackground;
+    const ColumnMix::Over over(kBackground);
+    ColumnMix::mixDownTheColumn(column.data() + 1, fy, fdy, count, target.data(), stride, over, kernel);
+    return target;
+}
+// The first pixel where `wide` differs from `plain`; empty when none does.
+QString firstDifference(const std::vector<quint32>& wide, const std::vector<quint32>& plain) {
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (wide[i] != plain[i])
+            return QStringLiteral("pixel %1: %2 where the plain kernel writes %3")
+                .arg(i)
+                .arg(wide[i], 8, 16, QLatin1Char('0'))
+                .arg(plain[i], 8, 16, QLatin1Char('0'));
+    }
+    return {};
+}
+} // namespace
+
+class TestColumnMix : public QObject {
+    Q_OBJECT
+private slots:
+    void wideKernelsWriteWhatThePlainOneWrites_data();
+    void wideKernelsWriteWhatThePlainOneWrites();
+    void wideKernelsMixAcrossAsThePlainOne_data();
+    void wideKernelsMixAcrossAsThePlainOne();
+};
+
+void TestColumnMix::wideKernelsWriteWhatThePlainOneWrites_data() {
+    QTest::addColumn<Kernel>("kernel");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<qreal>("first"); // the first pixel's row and fraction
+    QTest::addColumn<qreal>("step");  // rows from one pixel to the next
+    QTest::addColumn<int>("count");
+
+    struct Case {
+        const char* name;
+        Pixels pixels;
+        qreal first;
+        qreal step;
+        int count;
+    };
+    const Case cases[] = {
+        {"side by side", Pixels::Opaque, 0.3, 1.0, 96},
+        {"slightly shrunk", Pixels::Mixed, 0.0, 1.07, 80},
+        {"slightly magnified", Pixels::Mixed, 0.7, 0.93, 101},
+        {"magnified", Pixels::Mixed, 0.25, 0.4, 117},
+        {"shrunk by half", Pixels::Opaque, 0.5, 2.03, 45},
+        {"from above the column", Pixels::Mixed, -0.6, 1.0, 61},
+        {"one pixel", Pixels::Mixed, 3.1, 1.0, 1},
+        {"short of a group of eight", Pixels::Opaque, 1.9, 1.0, 7},
+        {"a group and one", Pixels::Mixed, 1.2, 0.99, 9},
+        {"none", Pixels::Mixed, 0.0, 1.0, 0},
+    };
+    for (const auto& [kernel, kernelName] : kWideKernels) {
+        for (const Case& c : cases)
+            QTest::addRow("%s, %s", kernelName, c.name)
+                << kernel << int(c.pixels) << c.first << c.step << c.count;
+    }
+}
+
+void TestColumnMix::wideKernelsWriteWhatThePlainOneWrites() {
+    QFETCH(Kernel, kernel);
+    QFETCH(int, pixels);
+    QFETCH(qreal, first);
+    QFETCH(qreal, step);
+    QFETCH(int, count);
+    if (!ColumnMix::runs(kernel))
+        QSKIP("this processor or build has no such kernel");
+    // Tall enough for every row the steps reach, and for a full load of
+    // eight beyond the last.
+    const int height = int(first + step * count) + 10;
+    const std::vector<quint32> column = makeColumn(height, Pixels(pixels));
+    const auto fy = qint64(first * kOne);
+    const auto fdy = qint64(step * kOne);
+    for (const int stride : {1, 3}) {
+        const std::vector<quint32> plain = drawn(Kernel::Plain, column, fy, fdy, count, stride);
+        const std::vector<quint32> wide = drawn(kernel, column, fy, fdy, count, stride);
+        const QString difference = firstDifference(wide, plain);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("stride %1, %2").arg(stride).arg(difference)));
+    }
+}
+
+void TestColumnMix::wideKernelsMixAcrossAsThePlainOne_data() {
+    QTest::addColumn<Kernel>("kernel");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("weight"); // of the right column, in 256ths
+
+    struct Case {
+        const char* name;
+        int first;
+        int last;
+        int weight;
+    };
+    const Case cases[] = {
+        {"groups of eight, halfway", 0, 63, 128},
+        {"almost all the left", 3, 77, 1},
+        {"almost all the right", 5, 90, 255},
+        {"a few rows", 10, 15, 77},
+        {"one row", 4, 4, 200},
+    };
+    for (const auto& [kernel, kernelName] : kWideKernels) {
+        for (const Case& c : cases)
+            QTest::addRow("%s, %s", kernelName, c.name) << kernel << c.first << c.last << c.weight;
+    }
+}
+
+void TestColumnMix::wideKernelsMixAcrossAsThePlainOne() {
+    QFETCH(Kernel, kernel);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, weight);
+    if (!ColumnMix::runs(kernel))
+        QSKIP("this processor or build has no such kernel");
+    const std::vector<quint32> left = makeColumn(100, Pixels::Mixed);
+    std::vector<quint32> right = makeColumn(100, Pixels::Opaque);
+    std::reverse(right.begin(), right.end());
+    std::vector<quint32> plain(left.size(), kUntouched);
+    std::vector<quint32> wide(left.size(), kUntouched);
+    ColumnMix::mixColumns(left.data(), right.data(), first, last, quint32(weight), plain.data(),
+                          Kernel::Plain);
+    ColumnMix::mixColumns(left.data(), right.data(), first, last, quint32(weight), wide.data(), kernel);
+    const QString difference = firstDifference(wide, plain);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(plain[std::size_t(last) + 1], kUntouched);
+}
+
+QTEST_APPLESS_MAIN(TestColumnMix)
+#include "tst_column_mix.moc"

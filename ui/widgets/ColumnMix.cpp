@@ -1,0 +1,285 @@
+#include "ColumnMix.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TARVIK_AVX2_KERNEL 1
+#endif
+
+namespace ColumnMix {
+namespace {
+// A pixel spread over four 16-bit lanes (0x00AA00GG00RR00BB): mixing by
+// 8-bit weights then works on all four channels at once, exactly as Qt's
+// smoothing mixes each, (x * a + y * b) >> 8.
+inline quint64 spread(quint32 p) {
+    return (p & 0xff00ff) | (quint64(p & 0xff00ff00) << 24);
+}
+inline quint32 pack(quint64 v) {
+    return quint32(v & 0xff00ff) | quint32((v >> 24) & 0xff00ff00);
+}
+inline quint64 mixSpread(quint64 x, quint64 a, quint64 y, quint64 b) {
+    return ((x * a + y * b) >> 8) & 0x00ff00ff00ff00ffULL;
+}
+inline quint32 mix(quint32 x, quint32 a, quint32 y, quint32 b) {
+    return pack(mixSpread(spread(x), a, spread(y), b));
+}
+
+inline quint32 scale255(quint32 x, quint32 a) {
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// A smoothed pixel into the target: an opaque one covers the background, a
+// transparent one leaves it, the rest are laid over it.
+inline void put(quint32 pixel, quint32* out, const Over& over) {
+    if (pixel >= 0xff000000)
+        *out = pixel;
+    else if (pixel != 0)
+        *out = over(pixel);
+}
+
+inline int low32(qint64 f) {
+    return static_cast<int>(static_cast<quint32>(f));
+}
+
+// Each wide kernel below takes groups of its width, down a column or across
+// two, and says how far it got; the narrower ones do the rest.
+
+void plainDown(const quint32* column, qint64 fy, qint64 fdy, int count, quint32* out, qsizetype stride,
+               const Over& over) {
+    for (; count > 0; --count, out += stride, fy += fdy) {
+        const quint32* pair = column + (fy >> 32);
+        const auto disty = quint32(fy >> 24) & 0xff;
+        put(mix(pair[0], 256 - disty, pair[1], disty), out, over);
+    }
+}
+
+#ifdef __SSE2__
+// Four rows at a time, each channel in a 16-bit lane, the same sums as the
+// plain kernel's. Where the four rows' pairs lie side by side in the column
+// (most rows: the column is seen at nearly its own height) they are read
+// in two loads.
+int sse2Down(const quint32* column, qint64 fy, qint64 fdy, int count, quint32* out, qsizetype stride,
+             const Over& over) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i whole = _mm_set1_epi16(256);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000));
+    __m128i fractions = _mm_set_epi32(low32(fy + 3 * fdy), low32(fy + 2 * fdy), low32(fy + fdy), low32(fy));
+    const __m128i fourSteps = _mm_set1_epi32(low32(4 * fdy));
+    const auto mixTwo = [&](__m128i up, __m128i down, __m128i weight) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(up, _mm_sub_epi16(whole, weight)), _mm_mullo_epi16(down, weight)),
+            8);
+    };
+    int done = 0;
+    for (; count - done >= 4; done += 4, out += 4 * stride, fy += 4 * fdy) {
+        const int i0 = static_cast<int>(fy >> 32);
+        const int i3 = static_cast<int>((fy + 3 * fdy) >> 32);
+        __m128i upper;
+        __m128i lower;
+        if (i3 - i0 == 3) {
+            upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + i0));
+            lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + i0 + 1));
+        } else {
+            const int i1 = static_cast<int>((fy + fdy) >> 32);
+            const int i2 = static_cast<int>((fy + 2 * fdy) >> 32);
+            upper = _mm_set_epi32(static_cast<int>(column[i3]), static_cast<int>(column[i2]),
+                                  static_cast<int>(column[i1]), static_cast<int>(column[i0]));
+            lower = _mm_set_epi32(static_cast<int>(column[i3 + 1]), static_cast<int>(column[i2 + 1]),
+                                  static_cast<int>(column[i1 + 1]), static_cast<int>(column[i0 + 1]));
+        }
+        // Each pixel's weight over its four channels: [w0 x4, w1 x4], [w2 x4, w3 x4].
+        const __m128i weights = _mm_srli_epi32(fractions, 24);
+        fractions = _mm_add_epi32(fractions, fourSteps);
+        const __m128i doubled = _mm_or_si128(weights, _mm_slli_epi32(weights, 16));
+        const __m128i mixed =
+            _mm_packus_epi16(mixTwo(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero),
+                                    _mm_unpacklo_epi32(doubled, doubled)),
+                             mixTwo(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero),
+                                    _mm_unpackhi_epi32(doubled, doubled)));
+        alignas(16) quint32 four[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(four), mixed);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(mixed, opaque), opaque)) == 0xffff) {
+            for (int k = 0; k < 4; ++k)
+                out[k * stride] = four[k];
+            continue;
+        }
+        for (int k = 0; k < 4; ++k)
+            put(four[k], out + k * stride, over);
+    }
+    return done;
+}
+#endif
+
+#ifdef __SSE2__
+// Four rows at a time, each channel in a 16-bit lane; the first row not done.
+int sse2Across(const quint32* left, const quint32* right, int first, int last, quint32 distx,
+               quint32* column) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i leftWeight = _mm_set1_epi16(static_cast<short>(256 - distx));
+    const __m128i rightWeight = _mm_set1_epi16(static_cast<short>(distx));
+    const auto mixHalf = [&](__m128i l, __m128i rt) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(l, leftWeight), _mm_mullo_epi16(rt, rightWeight)),
+                              8);
+    };
+    int r = first;
+    for (; r + 3 <= last; r += 4) {
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + r));
+        const __m128i rt = _mm_loadu_si128(reinterpret_cast<const __m128i*>(right + r));
+        const __m128i low = mixHalf(_mm_unpacklo_epi8(l, zero), _mm_unpacklo_epi8(rt, zero));
+        const __m128i high = mixHalf(_mm_unpackhi_epi8(l, zero), _mm_unpackhi_epi8(rt, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(column + r), _mm_packus_epi16(low, high));
+    }
+    return r;
+}
+#endif
+
+#ifdef TARVIK_AVX2_KERNEL
+// Two rows' pixels, a channel in each 16-bit lane, mixed by 8-bit weights.
+__attribute__((target("avx2"))) inline __m256i mixTwo(__m256i up, __m256i down, __m256i weight) {
+    const __m256i whole = _mm256_set1_epi16(256);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(up, _mm256_sub_epi16(whole, weight)),
+                                              _mm256_mullo_epi16(down, weight)),
+                             8);
+}
+
+// The SSE2 kernel's sums on eight rows at a time, for processors that have
+// AVX2 (chosen when the program runs); rows whose pairs do not lie side by
+// side are gathered.
+__attribute__((target("avx2"))) int avx2Down(const quint32* column, qint64 fy, qint64 fdy, int count,
+                                             quint32* out, qsizetype stride, const Over& over) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000));
+    __m256i fractions =
+        _mm256_setr_epi32(low32(fy), low32(fy + fdy), low32(fy + 2 * fdy), low32(fy + 3 * fdy),
+                          low32(fy + 4 * fdy), low32(fy + 5 * fdy), low32(fy + 6 * fdy), low32(fy + 7 * fdy));
+    const __m256i eightSteps = _mm256_set1_epi32(low32(8 * fdy));
+    int done = 0;
+    for (; count - done >= 8; done += 8, out += 8 * stride, fy += 8 * fdy) {
+        const int i0 = static_cast<int>(fy >> 32);
+        const int i7 = static_cast<int>((fy + 7 * fdy) >> 32);
+        __m256i upper;
+        __m256i lower;
+        if (i7 - i0 == 7) {
+            upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + i0));
+            lower = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + i0 + 1));
+        } else {
+            alignas(32) int rows[8];
+            for (int k = 0; k < 8; ++k)
+                rows[k] = static_cast<int>((fy + k * fdy) >> 32);
+            const __m256i index = _mm256_load_si256(reinterpret_cast<const __m256i*>(rows));
+            upper = _mm256_i32gather_epi32(reinterpret_cast<const int*>(column), index, 4);
+            lower = _mm256_i32gather_epi32(reinterpret_cast<const int*>(column + 1), index, 4);
+        }
+        // Unpacking works within each 128-bit half: the low unpack holds
+        // pixels 0, 1 | 4, 5, the high one 2, 3 | 6, 7, and the weights
+        // follow the same order.
+        const __m256i weights = _mm256_srli_epi32(fractions, 24);
+        fractions = _mm256_add_epi32(fractions, eightSteps);
+        const __m256i doubled = _mm256_or_si256(weights, _mm256_slli_epi32(weights, 16));
+        const __m256i mixed =
+            _mm256_packus_epi16(mixTwo(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero),
+                                       _mm256_unpacklo_epi32(doubled, doubled)),
+                                mixTwo(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero),
+                                       _mm256_unpackhi_epi32(doubled, doubled)));
+        alignas(32) quint32 eight[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(eight), mixed);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(mixed, opaque), opaque)) == -1) {
+            for (int k = 0; k < 8; ++k)
+                out[k * stride] = eight[k];
+            continue;
+        }
+        for (int k = 0; k < 8; ++k)
+            put(eight[k], out + k * stride, over);
+    }
+    return done;
+}
+// Eight rows at a time; unpacking and packing both work within each 128-bit
+// half, so the pixels come back in their order.
+__attribute__((target("avx2"))) int avx2Across(const quint32* left, const quint32* right, int first, int last,
+                                               quint32 distx, quint32* column) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i rightWeight = _mm256_set1_epi16(static_cast<short>(distx));
+    int r = first;
+    for (; r + 7 <= last; r += 8) {
+        const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(left + r));
+        const __m256i rt = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(right + r));
+        const __m256i low =
+            mixTwo(_mm256_unpacklo_epi8(l, zero), _mm256_unpacklo_epi8(rt, zero), rightWeight);
+        const __m256i high =
+            mixTwo(_mm256_unpackhi_epi8(l, zero), _mm256_unpackhi_epi8(rt, zero), rightWeight);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(column + r), _mm256_packus_epi16(low, high));
+    }
+    return r;
+}
+#endif
+} // namespace
+
+Over::Over(quint32 background) {
+    for (quint32 alpha = 0; alpha < 256; ++alpha)
+        share[alpha] = scale255(background, 255 - alpha);
+}
+
+#ifdef __SSE2__
+constexpr bool kSse2 = true;
+#else
+constexpr bool kSse2 = false;
+#endif
+
+bool runs(Kernel kernel) {
+    if (kernel == Kernel::Sse2)
+        return kSse2;
+    if (kernel == Kernel::Avx2) {
+#ifdef TARVIK_AVX2_KERNEL
+        return __builtin_cpu_supports("avx2") != 0;
+#else
+        return false;
+#endif
+    }
+    return true;
+}
+
+Kernel widest() {
+    static const Kernel found = runs(Kernel::Avx2)   ? Kernel::Avx2
+                                : runs(Kernel::Sse2) ? Kernel::Sse2
+                                                     : Kernel::Plain;
+    return found;
+}
+
+void mixColumns(const quint32* left, const quint32* right, int first, int last, quint32 distx,
+                quint32* column, Kernel kernel) {
+    int r = first;
+#ifdef TARVIK_AVX2_KERNEL
+    if (kernel == Kernel::Avx2)
+        r = avx2Across(left, right, first, last, distx, column);
+#endif
+#ifdef __SSE2__
+    if (kernel != Kernel::Plain)
+        r = sse2Across(left, right, r, last, distx, column);
+#endif
+    for (; r <= last; ++r)
+        column[r] = mix(left[r], 256 - distx, right[r], distx);
+}
+
+void mixDownTheColumn(const quint32* column, qint64 fy, qint64 fdy, int count, quint32* out, qsizetype stride,
+                      const Over& over, Kernel kernel) {
+    int done = 0;
+#ifdef TARVIK_AVX2_KERNEL
+    if (kernel == Kernel::Avx2)
+        done = avx2Down(column, fy, fdy, count, out, stride, over);
+#endif
+#ifdef __SSE2__
+    if (kernel != Kernel::Plain)
+        done += sse2Down(column, fy + done * fdy, fdy, count - done, out + done * stride, stride, over);
+#endif
+    plainDown(column, fy + done * fdy, fdy, count - done, out + done * stride, stride, over);
+}
+
+} // namespace ColumnMix
