@@ -27,11 +27,6 @@ int TSwipeRecognizer::release(const QPoint& at) {
     const int gesture = gestureFor(at - m_start);
     if (gesture == 0)
         return 0;
-    for (QWidget* control = m_pressed; control; control = control->parentWidget()) {
-        if (auto* clickable = dynamic_cast<TClickable*>(control)) {
-            clickable->pointer().cancel();
-            break;
-        }
-    }
+    TClickable::cancelClickOf(m_pressed);
     return gesture;
 }

@@ -41,14 +41,8 @@ bool EntryOnPress::reportOnRelease() {
 void EntryOnPress::deliverRelease(const QMouseEvent& release) {
     if (!m_pressed)
         return;
-    if (!(TPressTraits::of(m_pressed) & TPressTraits::LeavesThePage)) {
-        for (QWidget* w = m_pressed; w; w = w->parentWidget()) {
-            if (auto* clickable = dynamic_cast<TClickable*>(w)) {
-                clickable->pointer().cancel();
-                break;
-            }
-        }
-    }
+    if (!(TPressTraits::of(m_pressed) & TPressTraits::LeavesThePage))
+        TClickable::cancelClickOf(m_pressed);
     const QPointF at = m_pressed->mapFromGlobal(release.globalPosition());
     QMouseEvent delivered(QEvent::MouseButtonRelease, at, at, release.globalPosition(), release.button(),
                           release.buttons(), release.modifiers(), release.pointingDevice());
