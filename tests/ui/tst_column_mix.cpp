@@ -1,9 +1,11 @@
 // The wide kernels of the turning picture's column drawing write exactly the
 // pixels the plain one writes. Across two columns: at every weight, over
-// spans that do not fill a group. Down a column: over side-by-side rows and rows picked out of
-// order (magnified, shrunk), opaque, translucent and transparent pixels,
-// counts that do not fill a group, a first row above the column; and leave
-// every pixel between the target's rows alone.
+// spans that do not fill a group. Down a column: over side-by-side rows and
+// rows picked out of one run, two runs or anywhere (magnified, shrunk a
+// little, by half, by three), opaque, translucent and transparent pixels,
+// counts that do not fill a group, a first row above the column; every
+// target pixel written (a transparent one as the background), and every
+// pixel between the target's rows left alone.
 #include "ColumnMix.h"
 
 #include <QtTest>
@@ -46,8 +48,6 @@ std::vector<quint32> makeColumn(int height, Pixels pixels) {
 std::vector<quint32> drawn(Kernel kernel, const std::vector<quint32>& column, qint64 fy, qint64 fdy,
                            int count, int stride) {
     std::vector<quint32> target(std::size_t(std::max(count, 1)) * stride, kUntouched);
-    for (std::size_t i = 0; i < target.size(); i += stride)
-        target[i] = kBackground;
     const ColumnMix::Over over(kBackground);
     ColumnMix::mixDownTheColumn(column.data() + 1, fy, fdy, count, target.data(), stride, over, kernel);
     return target;
@@ -70,6 +70,8 @@ class TestColumnMix : public QObject {
 private slots:
     void wideKernelsWriteWhatThePlainOneWrites_data();
     void wideKernelsWriteWhatThePlainOneWrites();
+    void wideKernelsLayEveryAlphaAsThePlainOne_data();
+    void wideKernelsLayEveryAlphaAsThePlainOne();
     void wideKernelsMixAcrossAsThePlainOne_data();
     void wideKernelsMixAcrossAsThePlainOne();
 };
@@ -94,6 +96,8 @@ void TestColumnMix::wideKernelsWriteWhatThePlainOneWrites_data() {
         {"slightly magnified", Pixels::Mixed, 0.7, 0.93, 101},
         {"magnified", Pixels::Mixed, 0.25, 0.4, 117},
         {"shrunk by half", Pixels::Opaque, 0.5, 2.03, 45},
+        {"shrunk a little less than half", Pixels::Mixed, 0.1, 1.9, 64},
+        {"shrunk by three", Pixels::Mixed, 0.4, 3.1, 40},
         {"from above the column", Pixels::Mixed, -0.6, 1.0, 61},
         {"one pixel", Pixels::Mixed, 3.1, 1.0, 1},
         {"short of a group of eight", Pixels::Opaque, 1.9, 1.0, 7},
@@ -115,19 +119,59 @@ void TestColumnMix::wideKernelsWriteWhatThePlainOneWrites() {
     QFETCH(int, count);
     if (!ColumnMix::runs(kernel))
         QSKIP("this processor or build has no such kernel");
-    // Tall enough for every row the steps reach, and for a full load of
-    // eight beyond the last.
-    const int height = int(first + step * count) + 10;
-    const std::vector<quint32> column = makeColumn(height, Pixels(pixels));
     const auto fy = qint64(first * kOne);
     const auto fdy = qint64(step * kOne);
+    // Just tall enough for the row below the last pixel's (a sanitizer's
+    // build catches a kernel reading beyond it).
+    const int height = std::max(int((fy + std::max(count - 1, 0) * fdy) >> 32) + 1, 1);
+    const std::vector<quint32> column = makeColumn(height, Pixels(pixels));
     for (const int stride : {1, 3}) {
         const std::vector<quint32> plain = drawn(Kernel::Plain, column, fy, fdy, count, stride);
         const std::vector<quint32> wide = drawn(kernel, column, fy, fdy, count, stride);
         const QString difference = firstDifference(wide, plain);
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("stride %1, %2").arg(stride).arg(difference)));
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            const bool target = i % std::size_t(stride) == 0 && i < std::size_t(count) * stride;
+            QVERIFY2((plain[i] != kUntouched) == target,
+                     qPrintable(QStringLiteral("stride %1, pixel %2 %3")
+                                    .arg(stride)
+                                    .arg(i)
+                                    .arg(target ? "not written" : "written between the target's rows")));
+        }
     }
+}
+
+void TestColumnMix::wideKernelsLayEveryAlphaAsThePlainOne_data() {
+    QTest::addColumn<Kernel>("kernel");
+    QTest::addColumn<quint32>("background");
+    const std::pair<quint32, const char*> backgrounds[] = {
+        {kBackground, "the start page's green"}, {0xffffffff, "white"}, {0xff7f80c1, "odd channels"}};
+    for (const auto& [kernel, kernelName] : kWideKernels) {
+        for (const auto& [background, name] : backgrounds)
+            QTest::addRow("%s, %s", kernelName, name) << kernel << background;
+    }
+}
+
+// Every alpha with channels up to it, laid over backgrounds whose shares
+// round every way.
+void TestColumnMix::wideKernelsLayEveryAlphaAsThePlainOne() {
+    QFETCH(Kernel, kernel);
+    QFETCH(quint32, background);
+    if (!ColumnMix::runs(kernel))
+        QSKIP("this processor or build has no such kernel");
+    std::vector<quint32> column(258, 0);
+    for (quint32 alpha = 0; alpha < 256; ++alpha)
+        column[alpha + 1] = (alpha << 24) | (alpha << 16) | ((alpha * 3 / 4) << 8) | (alpha / 3);
+    const ColumnMix::Over over(background);
+    std::vector<quint32> plain(256);
+    std::vector<quint32> wide(256);
+    const qint64 fdy = qint64(1) << 32; // row after row, unmixed
+    ColumnMix::mixDownTheColumn(column.data() + 1, 0, fdy, 256, plain.data(), 1, over, Kernel::Plain);
+    ColumnMix::mixDownTheColumn(column.data() + 1, 0, fdy, 256, wide.data(), 1, over, kernel);
+    const QString difference = firstDifference(wide, plain);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(plain[0], background);
 }
 
 void TestColumnMix::wideKernelsMixAcrossAsThePlainOne_data() {

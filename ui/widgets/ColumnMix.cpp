@@ -36,15 +36,6 @@ inline quint32 scale255(quint32 x, quint32 a) {
     return x | t;
 }
 
-// A smoothed pixel into the target: an opaque one covers the background, a
-// transparent one leaves it, the rest are laid over it.
-inline void put(quint32 pixel, quint32* out, const Over& over) {
-    if (pixel >= 0xff000000)
-        *out = pixel;
-    else if (pixel != 0)
-        *out = over(pixel);
-}
-
 inline int low32(qint64 f) {
     return static_cast<int>(static_cast<quint32>(f));
 }
@@ -57,7 +48,7 @@ void plainDown(const quint32* column, qint64 fy, qint64 fdy, int count, quint32*
     for (; count > 0; --count, out += stride, fy += fdy) {
         const quint32* pair = column + (fy >> 32);
         const auto disty = quint32(fy >> 24) & 0xff;
-        put(mix(pair[0], 256 - disty, pair[1], disty), out, over);
+        *out = over(mix(pair[0], 256 - disty, pair[1], disty));
     }
 }
 
@@ -70,7 +61,6 @@ int sse2Down(const quint32* column, qint64 fy, qint64 fdy, int count, quint32* o
              const Over& over) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i whole = _mm_set1_epi16(256);
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000));
     __m128i fractions = _mm_set_epi32(low32(fy + 3 * fdy), low32(fy + 2 * fdy), low32(fy + fdy), low32(fy));
     const __m128i fourSteps = _mm_set1_epi32(low32(4 * fdy));
     const auto mixTwo = [&](__m128i up, __m128i down, __m128i weight) {
@@ -106,13 +96,8 @@ int sse2Down(const quint32* column, qint64 fy, qint64 fdy, int count, quint32* o
                                     _mm_unpackhi_epi32(doubled, doubled)));
         alignas(16) quint32 four[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(four), mixed);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(mixed, opaque), opaque)) == 0xffff) {
-            for (int k = 0; k < 4; ++k)
-                out[k * stride] = four[k];
-            continue;
-        }
         for (int k = 0; k < 4; ++k)
-            put(four[k], out + k * stride, over);
+            out[k * stride] = over(four[k]);
     }
     return done;
 }
@@ -150,33 +135,86 @@ __attribute__((target("avx2"))) inline __m256i mixTwo(__m256i up, __m256i down, 
                              8);
 }
 
+// The background's share of a pixel whose channels are in 16-bit lanes
+// (two pixels in each 128-bit half), as Over's table holds it: each channel
+// of the background times 255 - alpha, divided by 255 as Qt rounds it.
+__attribute__((target("avx2"))) inline __m256i backgroundShare(__m256i pixels, __m256i background) {
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels, 0xff), 0xff);
+    const __m256i t = _mm256_mullo_epi16(background, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha));
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(0x80)), 8);
+}
+
+// Lanes 0 to `last` of eight pixels from `from` on; the rest zero, and not read.
+__attribute__((target("avx2"))) inline __m256i loadFirst(const quint32* from, int last) {
+    const __m256i mask =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(last + 1), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(from), mask);
+}
+
+// Each of eight pixels' rows after the first pixel's, where pixel k samples
+// fy + k * fdy and `steps` hold k * fdy: the carry of k * fdy into the
+// first one's fraction, (low32(fy) + k * fdy) >> 32.
+__attribute__((target("avx2"))) inline __m256i rowsAfterFirst(qint64 fy, __m256i stepsLow,
+                                                              __m256i stepsHigh) {
+    const __m256i start = _mm256_set1_epi64x(static_cast<qint64>(static_cast<quint32>(fy)));
+    const __m256i low = _mm256_add_epi64(start, stepsLow);
+    const __m256i high = _mm256_add_epi64(start, stepsHigh);
+    // The upper halves: pixels 0, 1, 4, 5 | 2, 3, 6, 7, then put in order.
+    const __m256i halves = _mm256_castps_si256(
+        _mm256_shuffle_ps(_mm256_castsi256_ps(low), _mm256_castsi256_ps(high), _MM_SHUFFLE(3, 1, 3, 1)));
+    return _mm256_permute4x64_epi64(halves, _MM_SHUFFLE(3, 1, 2, 0));
+}
+
 // The SSE2 kernel's sums on eight rows at a time, for processors that have
-// AVX2 (chosen when the program runs); rows whose pairs do not lie side by
-// side are gathered.
+// AVX2 (chosen when the program runs), and the background laid under them
+// in the same lanes. The eight rows' pairs are read as one run of the
+// column where they lie side by side; where they lie within sixteen rows
+// (magnified, or shrunk to no less than half) they are picked out of one or
+// two runs; only farther apart are they gathered, which costs several times
+// as much.
 __attribute__((target("avx2"))) int avx2Down(const quint32* column, qint64 fy, qint64 fdy, int count,
                                              quint32* out, qsizetype stride, const Over& over) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000));
+    const __m256i background =
+        _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(over.background)), zero);
     __m256i fractions =
         _mm256_setr_epi32(low32(fy), low32(fy + fdy), low32(fy + 2 * fdy), low32(fy + 3 * fdy),
                           low32(fy + 4 * fdy), low32(fy + 5 * fdy), low32(fy + 6 * fdy), low32(fy + 7 * fdy));
     const __m256i eightSteps = _mm256_set1_epi32(low32(8 * fdy));
+    // Each pixel's row after the group's first (rowsAfterFirst).
+    const __m256i stepsLow = _mm256_setr_epi64x(0, fdy, 2 * fdy, 3 * fdy);
+    const __m256i stepsHigh = _mm256_setr_epi64x(4 * fdy, 5 * fdy, 6 * fdy, 7 * fdy);
     int done = 0;
     for (; count - done >= 8; done += 8, out += 8 * stride, fy += 8 * fdy) {
         const int i0 = static_cast<int>(fy >> 32);
-        const int i7 = static_cast<int>((fy + 7 * fdy) >> 32);
+        const int span = static_cast<int>((fy + 7 * fdy) >> 32) - i0;
+        const quint32* run = column + i0;
         __m256i upper;
         __m256i lower;
-        if (i7 - i0 == 7) {
-            upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + i0));
-            lower = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + i0 + 1));
+        if (span == 7) {
+            upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(run));
+            lower = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(run + 1));
+        } else if (span < 8) {
+            const __m256i rows = rowsAfterFirst(fy, stepsLow, stepsHigh);
+            upper = _mm256_permutevar8x32_epi32(loadFirst(run, span), rows);
+            lower = _mm256_permutevar8x32_epi32(loadFirst(run + 1, span), rows);
+        } else if (span < 16) {
+            // Rows 8 on come from the second run (a permutation reads only
+            // an index's low three bits).
+            const __m256i rows = rowsAfterFirst(fy, stepsLow, stepsHigh);
+            const __m256i second = _mm256_cmpgt_epi32(rows, _mm256_set1_epi32(7));
+            upper = _mm256_blendv_epi8(
+                _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(run)), rows),
+                _mm256_permutevar8x32_epi32(loadFirst(run + 8, span - 8), rows), second);
+            lower =
+                _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(
+                                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(run + 1)), rows),
+                                   _mm256_permutevar8x32_epi32(loadFirst(run + 9, span - 8), rows), second);
         } else {
-            alignas(32) int rows[8];
-            for (int k = 0; k < 8; ++k)
-                rows[k] = static_cast<int>((fy + k * fdy) >> 32);
-            const __m256i index = _mm256_load_si256(reinterpret_cast<const __m256i*>(rows));
-            upper = _mm256_i32gather_epi32(reinterpret_cast<const int*>(column), index, 4);
-            lower = _mm256_i32gather_epi32(reinterpret_cast<const int*>(column + 1), index, 4);
+            const __m256i rows = rowsAfterFirst(fy, stepsLow, stepsHigh);
+            upper = _mm256_i32gather_epi32(reinterpret_cast<const int*>(run), rows, 4);
+            lower = _mm256_i32gather_epi32(reinterpret_cast<const int*>(run + 1), rows, 4);
         }
         // Unpacking works within each 128-bit half: the low unpack holds
         // pixels 0, 1 | 4, 5, the high one 2, 3 | 6, 7, and the weights
@@ -184,20 +222,17 @@ __attribute__((target("avx2"))) int avx2Down(const quint32* column, qint64 fy, q
         const __m256i weights = _mm256_srli_epi32(fractions, 24);
         fractions = _mm256_add_epi32(fractions, eightSteps);
         const __m256i doubled = _mm256_or_si256(weights, _mm256_slli_epi32(weights, 16));
-        const __m256i mixed =
-            _mm256_packus_epi16(mixTwo(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero),
-                                       _mm256_unpacklo_epi32(doubled, doubled)),
-                                mixTwo(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero),
-                                       _mm256_unpackhi_epi32(doubled, doubled)));
+        const __m256i low = mixTwo(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero),
+                                   _mm256_unpacklo_epi32(doubled, doubled));
+        const __m256i high = mixTwo(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero),
+                                    _mm256_unpackhi_epi32(doubled, doubled));
+        // Premultiplied, so no channel of a pixel and its share passes 255.
+        const __m256i laid = _mm256_packus_epi16(_mm256_add_epi16(low, backgroundShare(low, background)),
+                                                 _mm256_add_epi16(high, backgroundShare(high, background)));
         alignas(32) quint32 eight[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(eight), mixed);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(mixed, opaque), opaque)) == -1) {
-            for (int k = 0; k < 8; ++k)
-                out[k * stride] = eight[k];
-            continue;
-        }
+        _mm256_store_si256(reinterpret_cast<__m256i*>(eight), laid);
         for (int k = 0; k < 8; ++k)
-            put(eight[k], out + k * stride, over);
+            out[k * stride] = eight[k];
     }
     return done;
 }
@@ -222,9 +257,9 @@ __attribute__((target("avx2"))) int avx2Across(const quint32* left, const quint3
 #endif
 } // namespace
 
-Over::Over(quint32 background) {
+Over::Over(quint32 ground) : background(ground) {
     for (quint32 alpha = 0; alpha < 256; ++alpha)
-        share[alpha] = scale255(background, 255 - alpha);
+        share[alpha] = scale255(ground, 255 - alpha);
 }
 
 #ifdef __SSE2__

@@ -11,9 +11,11 @@
 namespace ColumnMix {
 
 // Source over an opaque background: the background's share for each alpha.
+// An opaque source keeps none of it, a transparent one all of it.
 struct Over {
     explicit Over(quint32 background);
     quint32 operator()(quint32 source) const { return source + share[source >> 24]; }
+    quint32 background;
     std::array<quint32, 256> share{};
 };
 
@@ -32,9 +34,9 @@ void mixColumns(const quint32* left, const quint32* right, int first, int last, 
 
 // `count` target pixels down a column, from `out` on, every `stride`
 // pixels: pixel k is the column's rows i and i + 1 mixed, where fy + k * fdy
-// is i and a fraction in 32.32 fixed point, the fraction's top 8 bits the
-// weight of row i + 1. An opaque pixel covers the target, a transparent one
-// leaves it, the rest are laid over it.
+// (fdy >= 0) is i and a fraction in 32.32 fixed point, the fraction's top 8
+// bits the weight of row i + 1, and laid over the background. Every pixel
+// is written, so the target needs no background beneath.
 void mixDownTheColumn(const quint32* column, qint64 fy, qint64 fdy, int count, quint32* out, qsizetype stride,
                       const Over& over, Kernel kernel = widest());
 

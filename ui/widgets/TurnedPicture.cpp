@@ -234,11 +234,109 @@ TurnedPicture::Frame TurnedPicture::frameFor(QPainter& painter, const QRect& tar
     return frame;
 }
 
-void TurnedPicture::Frame::fill(quint32 ground) const {
-    for (const QRect& part : parts) {
-        for (int y = part.top(); y <= part.bottom(); ++y)
-            std::fill_n(at(part.left(), y), part.width(), ground);
+void TurnedPicture::Frame::fillColumn(int x, int top, int bottom, quint32 ground) const {
+    quint32* pixel = at(x, top);
+    for (int y = top; y <= bottom; ++y, pixel += stride)
+        *pixel = ground;
+}
+
+// Device column `x` (its centre mapped back to the picture through `back`):
+// the target rows whose samples reach the picture's outline in it, and the
+// picture columns it mixes; no rows where it shows only background.
+TurnedPicture::Run TurnedPicture::runOfColumn(int x, const QTransform& back, const QRect& target) const {
+    const int width = m_picture.width();
+    const qreal cx = x + 0.5;
+    const qreal w = back.m13() * cx + back.m33();
+    if (w <= 0)
+        return {}; // behind the viewer
+    // The picture column seen here; a target column whose centre is off
+    // the picture shows the background.
+    const qreal u = (back.m11() * cx + back.m31()) / w;
+    if (u < 0 || u >= width)
+        return {};
+    Run run;
+    const qreal px = u - 0.5;
+    run.left = int(std::floor(px));
+    run.distx = int((px - run.left) * 256);
+    run.right = run.left + 1;
+    if (run.left < 0)
+        run.left = run.right = 0;
+    else if (run.right > width - 1)
+        run.left = run.right = width - 1;
+    // The rows any pixel of this column can reach; beyond them all is
+    // transparent.
+    run.rows = Rows{std::min(m_columns[run.left].top, m_columns[run.right].top),
+                    std::max(m_columns[run.left].bottom, m_columns[run.right].bottom)};
+    if (run.rows.top > run.rows.bottom)
+        return {};
+    // Down the column the picture row grows steadily: v = a + b * cy,
+    // stepped in 32.32 fixed point: Qt finds each pixel's row anew, and
+    // a coarser step drifts by a 256th of a row over a thousand rows.
+    const qreal a = (back.m12() * cx + back.m32()) / w;
+    const qreal b = back.m22() / w;
+    if (b <= 0)
+        return {};
+    // Rows whose smoothing reaches the outline: sample rows from
+    // rows.top - 1 to rows.bottom.
+    const int yTop = std::max(target.top(), int(std::ceil((run.rows.top - 0.5 - a) / b - 0.5)));
+    const int yBottom = std::min(target.bottom(), int(std::floor((run.rows.bottom + 1.5 - a) / b - 0.5)));
+    if (yTop > yBottom)
+        return {};
+    constexpr qreal kOne = 4294967296.0; // 1 << 32
+    run.first = yTop;
+    run.last = yBottom;
+    run.fy = qRound64((a + b * (yTop + 0.5) - 0.5) * kOne);
+    run.fdy = qRound64(b * kOne);
+    // Exactly the rows whose sample rows are in the column (fy grows).
+    while (run.first <= run.last && (run.fy >> 32) < run.rows.top - 1) {
+        ++run.first;
+        run.fy += run.fdy;
     }
+    while (run.last >= run.first && ((run.fy + (run.last - run.first) * run.fdy) >> 32) > run.rows.bottom)
+        --run.last;
+    return run;
+}
+
+// Picture rows `top` to `bottom` of `run`'s column smoothed across into
+// m_column: each row mixed with its neighbour column, as Qt's smoothing
+// mixes first. A transparent row above and below the outline stands for the
+// rest of the column.
+void TurnedPicture::smoothColumn(const Run& run, int top, int bottom) const {
+    const int height = m_picture.height();
+    const quint32* left = m_byColumns.data() + std::size_t(run.left) * height;
+    const quint32* right = m_byColumns.data() + std::size_t(run.right) * height;
+    quint32* column = m_column.data() + 1; // column[-1] and column[height] exist
+    if (top < run.rows.top)
+        column[run.rows.top - 1] = 0;
+    if (bottom > run.rows.bottom)
+        column[run.rows.bottom + 1] = 0;
+    top = std::max(top, run.rows.top);
+    bottom = std::min(bottom, run.rows.bottom);
+    if (top > bottom)
+        return;
+    if (run.distx == 0)
+        std::copy(left + top, left + bottom + 1, column + top);
+    else
+        ColumnMix::mixColumns(left, right, top, bottom, quint32(run.distx), column);
+}
+
+// Rows `top` to `bottom` of device column `x`: the run's picture rows
+// smoothed across, then mixed down into the frame; the background around.
+void TurnedPicture::drawColumn(const Run& run, const Frame& frame, int x, int top, int bottom,
+                               const ColumnMix::Over& over) const {
+    const int from = std::max(run.first, top);
+    const int to = std::min(run.last, bottom);
+    if (from > to) {
+        frame.fillColumn(x, top, bottom, over.background);
+        return;
+    }
+    frame.fillColumn(x, top, from - 1, over.background);
+    const qint64 fy = run.fy + (from - run.first) * run.fdy;
+    const qint64 lastFy = fy + (to - from) * run.fdy;
+    smoothColumn(run, int(fy >> 32), int(lastFy >> 32) + 1);
+    ColumnMix::mixDownTheColumn(m_column.data() + 1, fy, run.fdy, to + 1 - from, frame.at(x, from),
+                                frame.stride, over);
+    frame.fillColumn(x, to + 1, bottom, over.background);
 }
 
 void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, const QRect& area,
@@ -263,82 +361,19 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
     }
     const quint32 ground = background.rgba() | 0xff000000;
     const ColumnMix::Over over(ground);
-    Frame frame = frameFor(painter, target);
-    frame.fill(ground);
-    const int width = m_picture.width();
-    const int height = m_picture.height();
-
-    for (int x = target.left(); x <= target.right(); ++x) {
-        const qreal cx = x + 0.5;
-        const qreal w = back.m13() * cx + back.m33();
-        if (w <= 0)
-            continue; // behind the viewer
-        // The picture column seen here; a target column whose centre is off
-        // the picture shows the background.
-        const qreal u = (back.m11() * cx + back.m31()) / w;
-        if (u < 0 || u >= width)
-            continue;
-        const qreal px = u - 0.5;
-        int x1 = int(std::floor(px));
-        const int distx = int((px - x1) * 256);
-        int x2 = x1 + 1;
-        if (x1 < 0)
-            x1 = x2 = 0;
-        else if (x2 > width - 1)
-            x1 = x2 = width - 1;
-        // The rows any pixel of this column can reach; beyond them all is
-        // transparent.
-        const Rows rows{std::min(m_columns[x1].top, m_columns[x2].top),
-                        std::max(m_columns[x1].bottom, m_columns[x2].bottom)};
-        if (rows.top > rows.bottom)
-            continue;
-        // The column smoothed across: each picture row mixed with its
-        // neighbour column, as Qt's smoothing mixes first. A transparent row
-        // above and below stands for the rest of the column.
-        const quint32* left = m_byColumns.data() + std::size_t(x1) * height;
-        const quint32* right = m_byColumns.data() + std::size_t(x2) * height;
-        quint32* column = m_column.data() + 1; // column[-1] and column[height] exist
-        column[rows.top - 1] = 0;
-        column[rows.bottom + 1] = 0;
-        if (distx == 0)
-            std::copy(left + rows.top, left + rows.bottom + 1, column + rows.top);
-        else
-            ColumnMix::mixColumns(left, right, rows.top, rows.bottom, quint32(distx), column);
-        // Down the column the picture row grows steadily: v = a + b * cy,
-        // stepped in 32.32 fixed point: Qt finds each pixel's row anew, and
-        // a coarser step drifts by a 256th of a row over a thousand rows.
-        const qreal a = (back.m12() * cx + back.m32()) / w;
-        const qreal b = back.m22() / w;
-        if (b <= 0)
-            continue;
-        // Rows whose smoothing reaches the outline: sample rows from
-        // rows.top - 1 to rows.bottom.
-        const int yTop = std::max(target.top(), int(std::ceil((rows.top - 0.5 - a) / b - 0.5)));
-        const int yBottom = std::min(target.bottom(), int(std::floor((rows.bottom + 1.5 - a) / b - 0.5)));
-        if (yTop > yBottom)
-            continue;
-        constexpr qreal kOne = 4294967296.0; // 1 << 32
-        qint64 fy = qRound64((a + b * (yTop + 0.5) - 0.5) * kOne);
-        const qint64 fdy = qRound64(b * kOne);
-        // Exactly the rows whose sample rows are in the column (fy grows).
-        int y = yTop;
-        while (y <= yBottom && (fy >> 32) < rows.top - 1) {
-            ++y;
-            fy += fdy;
-        }
-        int last = yBottom;
-        while (last >= y && ((fy + (last - y) * fdy) >> 32) > rows.bottom)
-            --last;
-        // Within the parts of the frame that may be drawn.
-        for (const QRect& part : frame.parts) {
-            if (x < part.left() || x > part.right())
-                continue;
-            const int from = std::max(y, part.top());
-            const int to = std::min(last, part.bottom());
-            if (from <= to)
-                ColumnMix::mixDownTheColumn(column, fy + (from - y) * fdy, fdy, to + 1 - from,
-                                            frame.at(x, from), frame.stride, over);
-        }
+    const Frame frame = frameFor(painter, target);
+    m_runs.resize(std::size_t(target.width()));
+    for (int x = target.left(); x <= target.right(); ++x)
+        m_runs[std::size_t(x - target.left())] = runOfColumn(x, back, target);
+    // Each pixel is written once, a column at a time: where the column's
+    // run reaches, the picture mixed and laid over the background, above and
+    // below it the background. (Filling first would write most pixels twice
+    // and push the picture out of the cache every frame; drawing in bands of
+    // rows, so that the lines the columns share stay in the nearest cache,
+    // measured slower.)
+    for (const QRect& part : frame.parts) {
+        for (int x = part.left(); x <= part.right(); ++x)
+            drawColumn(m_runs[std::size_t(x - target.left())], frame, x, part.top(), part.bottom(), over);
     }
     if (frame.direct)
         return;

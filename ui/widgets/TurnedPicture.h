@@ -11,6 +11,9 @@
 #include <vector>
 
 class QPainter;
+namespace ColumnMix {
+struct Over;
+}
 
 // A picture drawn through a transform with smooth scaling, changing exactly
 // the pixels one QPainter::drawPixmap would, for less CPU:
@@ -63,10 +66,30 @@ private:
         QList<QRect> parts;
         bool direct = false; // the painter's own image
         quint32* at(int x, int y) const { return pixels + (y - origin.y()) * stride + (x - origin.x()); }
-        void fill(quint32 ground) const;
+        // Rows `top` to `bottom` of column `x` (none when top > bottom).
+        void fillColumn(int x, int top, int bottom, quint32 ground) const;
+    };
+    // How a device column shows the picture: target rows `first` to `last`
+    // sample the picture (none when first > last), the first at row and
+    // fraction `fy` (32.32 fixed point), each next `fdy` further down, in
+    // picture columns `left` and `right` mixed by `distx` 256ths, whose
+    // pixels beyond `rows` are transparent.
+    struct Run {
+        int first = 0;
+        int last = -1;
+        qint64 fy = 0;
+        qint64 fdy = 0;
+        int left = 0;
+        int right = 0;
+        int distx = 0;
+        Rows rows{0, -1};
     };
     Frame frameFor(QPainter& painter, const QRect& target) const;
     void layOutColumns() const;
+    Run runOfColumn(int x, const QTransform& back, const QRect& target) const;
+    void smoothColumn(const Run& run, int top, int bottom) const;
+    void drawColumn(const Run& run, const Frame& frame, int x, int top, int bottom,
+                    const ColumnMix::Over& over) const;
     Rows rowsInColumns(int first, int last) const;
     QTransform pictureToDevice(const QTransform& turn, const QTransform& device) const;
     QRect outlineInColumns(const QTransform& turn, const QTransform& back, const QRect& columns,
@@ -80,4 +103,5 @@ private:
     bool m_transparentBorder = false;
     mutable std::vector<quint32> m_frame; // what drawOnBackground hands to the painter
     mutable std::vector<quint32> m_column;
+    mutable std::vector<Run> m_runs; // per device column of the frame being drawn
 };
