@@ -317,4 +317,15 @@ void mixDownTheColumn(const quint32* column, qint64 fy, qint64 fdy, int count, q
     plainDown(column, fy + done * fdy, fdy, count - done, out + done * stride, stride, over);
 }
 
+void fillRow(quint32* out, int count, quint32 value) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
+#endif
+    for (; i < count; ++i)
+        out[i] = value;
+}
+
 } // namespace ColumnMix

@@ -36,8 +36,11 @@ void mixColumns(const quint32* left, const quint32* right, int first, int last, 
 // pixels: pixel k is the column's rows i and i + 1 mixed, where fy + k * fdy
 // (fdy >= 0) is i and a fraction in 32.32 fixed point, the fraction's top 8
 // bits the weight of row i + 1, and laid over the background. Every pixel
-// is written, so the target needs no background beneath.
+// is written, a transparent one as the background.
 void mixDownTheColumn(const quint32* column, qint64 fy, qint64 fdy, int count, quint32* out, qsizetype stride,
                       const Over& over, Kernel kernel = widest());
+
+// `count` pixels from `out` on set to `value`, four at a time where SSE2 is.
+void fillRow(quint32* out, int count, quint32 value);
 
 } // namespace ColumnMix

@@ -234,10 +234,11 @@ TurnedPicture::Frame TurnedPicture::frameFor(QPainter& painter, const QRect& tar
     return frame;
 }
 
-void TurnedPicture::Frame::fillColumn(int x, int top, int bottom, quint32 ground) const {
-    quint32* pixel = at(x, top);
-    for (int y = top; y <= bottom; ++y, pixel += stride)
-        *pixel = ground;
+void TurnedPicture::Frame::fill(quint32 ground) const {
+    for (const QRect& part : parts) {
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            ColumnMix::fillRow(at(part.left(), y), part.width(), ground);
+    }
 }
 
 // Device column `x` (its centre mapped back to the picture through `back`):
@@ -320,23 +321,19 @@ void TurnedPicture::smoothColumn(const Run& run, int top, int bottom) const {
         ColumnMix::mixColumns(left, right, top, bottom, quint32(run.distx), column);
 }
 
-// Rows `top` to `bottom` of device column `x`: the run's picture rows
-// smoothed across, then mixed down into the frame; the background around.
+// Rows `top` to `bottom` of device column `x`, where the run reaches them:
+// the run's picture rows smoothed across, then mixed down into the frame.
 void TurnedPicture::drawColumn(const Run& run, const Frame& frame, int x, int top, int bottom,
                                const ColumnMix::Over& over) const {
     const int from = std::max(run.first, top);
     const int to = std::min(run.last, bottom);
-    if (from > to) {
-        frame.fillColumn(x, top, bottom, over.background);
+    if (from > to)
         return;
-    }
-    frame.fillColumn(x, top, from - 1, over.background);
     const qint64 fy = run.fy + (from - run.first) * run.fdy;
     const qint64 lastFy = fy + (to - from) * run.fdy;
     smoothColumn(run, int(fy >> 32), int(lastFy >> 32) + 1);
     ColumnMix::mixDownTheColumn(m_column.data() + 1, fy, run.fdy, to + 1 - from, frame.at(x, from),
                                 frame.stride, over);
-    frame.fillColumn(x, to + 1, bottom, over.background);
 }
 
 void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, const QRect& area,
@@ -365,12 +362,12 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
     m_runs.resize(std::size_t(target.width()));
     for (int x = target.left(); x <= target.right(); ++x)
         m_runs[std::size_t(x - target.left())] = runOfColumn(x, back, target);
-    // Each pixel is written once, a column at a time: where the column's
-    // run reaches, the picture mixed and laid over the background, above and
-    // below it the background. (Filling first would write most pixels twice
-    // and push the picture out of the cache every frame; drawing in bands of
-    // rows, so that the lines the columns share stay in the nearest cache,
-    // measured slower.)
+    // The background first, row by row, then a column at a time the rows
+    // each column's run reaches. (Filling only the rows above and below each
+    // run, down the columns, writes fewer pixels but measured slower than
+    // these whole lines; so did drawing in bands of rows, to keep the lines
+    // the columns share in the nearest cache.)
+    frame.fill(ground);
     for (const QRect& part : frame.parts) {
         for (int x = part.left(); x <= part.right(); ++x)
             drawColumn(m_runs[std::size_t(x - target.left())], frame, x, part.top(), part.bottom(), over);

@@ -66,8 +66,7 @@ private:
         QList<QRect> parts;
         bool direct = false; // the painter's own image
         quint32* at(int x, int y) const { return pixels + (y - origin.y()) * stride + (x - origin.x()); }
-        // Rows `top` to `bottom` of column `x` (none when top > bottom).
-        void fillColumn(int x, int top, int bottom, quint32 ground) const;
+        void fill(quint32 ground) const;
     };
     // How a device column shows the picture: target rows `first` to `last`
     // sample the picture (none when first > last), the first at row and
