@@ -166,6 +166,16 @@ __attribute__((target("avx2"))) inline __m256i rowsAfterFirst(qint64 fy, __m256i
     return _mm256_permute4x64_epi64(halves, _MM_SHUFFLE(3, 1, 2, 0));
 }
 
+// Eight pixels `rows` after `from`, where `span` (8 to 15) is the last: rows
+// 8 on come from the second run of eight (a permutation reads only an
+// index's low three bits).
+__attribute__((target("avx2"))) inline __m256i pickFromTwoRuns(const quint32* from, int span, __m256i rows) {
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(first, rows),
+                              _mm256_permutevar8x32_epi32(loadFirst(from + 8, span - 8), rows),
+                              _mm256_cmpgt_epi32(rows, _mm256_set1_epi32(7)));
+}
+
 // The SSE2 kernel's sums on eight rows at a time, for processors that have
 // AVX2 (chosen when the program runs), and the background laid under them
 // in the same lanes. The eight rows' pairs are read as one run of the
@@ -195,26 +205,18 @@ __attribute__((target("avx2"))) int avx2Down(const quint32* column, qint64 fy, q
         if (span == 7) {
             upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(run));
             lower = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(run + 1));
-        } else if (span < 8) {
-            const __m256i rows = rowsAfterFirst(fy, stepsLow, stepsHigh);
-            upper = _mm256_permutevar8x32_epi32(loadFirst(run, span), rows);
-            lower = _mm256_permutevar8x32_epi32(loadFirst(run + 1, span), rows);
-        } else if (span < 16) {
-            // Rows 8 on come from the second run (a permutation reads only
-            // an index's low three bits).
-            const __m256i rows = rowsAfterFirst(fy, stepsLow, stepsHigh);
-            const __m256i second = _mm256_cmpgt_epi32(rows, _mm256_set1_epi32(7));
-            upper = _mm256_blendv_epi8(
-                _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(run)), rows),
-                _mm256_permutevar8x32_epi32(loadFirst(run + 8, span - 8), rows), second);
-            lower =
-                _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(
-                                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(run + 1)), rows),
-                                   _mm256_permutevar8x32_epi32(loadFirst(run + 9, span - 8), rows), second);
         } else {
             const __m256i rows = rowsAfterFirst(fy, stepsLow, stepsHigh);
-            upper = _mm256_i32gather_epi32(reinterpret_cast<const int*>(run), rows, 4);
-            lower = _mm256_i32gather_epi32(reinterpret_cast<const int*>(run + 1), rows, 4);
+            if (span < 8) {
+                upper = _mm256_permutevar8x32_epi32(loadFirst(run, span), rows);
+                lower = _mm256_permutevar8x32_epi32(loadFirst(run + 1, span), rows);
+            } else if (span < 16) {
+                upper = pickFromTwoRuns(run, span, rows);
+                lower = pickFromTwoRuns(run + 1, span, rows);
+            } else {
+                upper = _mm256_i32gather_epi32(reinterpret_cast<const int*>(run), rows, 4);
+                lower = _mm256_i32gather_epi32(reinterpret_cast<const int*>(run + 1), rows, 4);
+            }
         }
         // Unpacking works within each 128-bit half: the low unpack holds
         // pixels 0, 1 | 4, 5, the high one 2, 3 | 6, 7, and the weights

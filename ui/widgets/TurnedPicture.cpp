@@ -359,9 +359,6 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
     const quint32 ground = background.rgba() | 0xff000000;
     const ColumnMix::Over over(ground);
     const Frame frame = frameFor(painter, target);
-    m_runs.resize(std::size_t(target.width()));
-    for (int x = target.left(); x <= target.right(); ++x)
-        m_runs[std::size_t(x - target.left())] = runOfColumn(x, back, target);
     // The background first, row by row, then a column at a time the rows
     // each column's run reaches. (Filling only the rows above and below each
     // run, down the columns, writes fewer pixels but measured slower than
@@ -370,7 +367,7 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
     frame.fill(ground);
     for (const QRect& part : frame.parts) {
         for (int x = part.left(); x <= part.right(); ++x)
-            drawColumn(m_runs[std::size_t(x - target.left())], frame, x, part.top(), part.bottom(), over);
+            drawColumn(runOfColumn(x, back, target), frame, x, part.top(), part.bottom(), over);
     }
     if (frame.direct)
         return;

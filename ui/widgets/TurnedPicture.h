@@ -102,5 +102,4 @@ private:
     bool m_transparentBorder = false;
     mutable std::vector<quint32> m_frame; // what drawOnBackground hands to the painter
     mutable std::vector<quint32> m_column;
-    mutable std::vector<Run> m_runs; // per device column of the frame being drawn
 };
