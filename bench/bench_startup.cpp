@@ -2,17 +2,18 @@
 // a bare QWidget of the same size: each is a child process that starts Qt,
 // builds its window, shows it and ends as soon as the window has painted.
 // A third run, the bare window with one QLabel, shows what the first text
-// costs on its own (the font set-up). Runs alternate in rotation; medians,
-// min and max are printed with the ratios, of the time to the first frame
-// and of the CPU each process used (user and system), which leaves out what
-// a process waits for.
+// costs on its own (the font set-up). The two floors are a program of their
+// own (bench_startup_floor), linked to Qt Widgets alone, so that they do not
+// pay for loading what only the program uses. Runs alternate in rotation;
+// medians, min and max are printed with the ratios, of the time to the first
+// frame and of the CPU each process used (user and system), which leaves out
+// what a process waits for.
 //
 //   QT_QPA_PLATFORM=offscreen build/dev/bench/bench_startup [rounds]
+#include "FirstFrame.h"
 #include "uTarvik.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QLabel>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <spawn.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
@@ -27,33 +29,14 @@
 extern char** environ;
 
 namespace {
-// Ends the process right after the window's first paint (of any of its
-// widgets: opaque children may cover the window itself).
-class FirstFrame : public QObject {
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(
-                qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
-        return false;
-    }
-};
-
-enum class Run { Window, Bare, Label };
+// The runs in the order they are printed: the program's window (this
+// binary), then the two floors (bench_startup_floor).
 constexpr const char* kRunNames[] = {"window", "bare", "label"};
 
-int child(int argc, char* argv[], Run run) {
+// The program's window, in this process.
+int window(int argc, char* argv[]) {
     QApplication application(argc, argv);
     FirstFrame firstFrame;
-    if (run != Run::Window) {
-        QWidget window;
-        window.setFixedSize(375, 608);
-        if (run == Run::Label)
-            (new QLabel(QStringLiteral("Tarvik"), &window))->move(10, 10);
-        application.installEventFilter(&firstFrame);
-        window.show();
-        return QApplication::exec();
-    }
     TfrmTarvik window;
     application.installEventFilter(&firstFrame);
     window.show();
@@ -65,11 +48,11 @@ struct Measured {
     double cpuMs; // its user and system time
 };
 
-Measured runOnce(char* self, const char* mode) {
-    char* arguments[] = {self, const_cast<char*>(mode), nullptr};
+Measured runOnce(char* program, const char* mode) {
+    char* arguments[] = {program, const_cast<char*>(mode), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, self, nullptr, nullptr, arguments, environ) != 0) {
+    if (posix_spawn(&pid, program, nullptr, nullptr, arguments, environ) != 0) {
         std::perror("posix_spawn");
         std::exit(1);
     }
@@ -95,18 +78,19 @@ Stats stats(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    for (int run = 0; run < 3; ++run)
-        if (argc > 1 && std::strcmp(argv[1], kRunNames[run]) == 0)
-            return child(argc, argv, static_cast<Run>(run));
+    if (argc > 1 && std::strcmp(argv[1], kRunNames[0]) == 0)
+        return window(argc, argv);
+    std::string floor = TARVIK_STARTUP_FLOOR;
+    char* programs[] = {argv[0], floor.data(), floor.data()};
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 31;
     std::vector<double> times[3];
     std::vector<double> cpu[3];
-    for (const char* name : kRunNames)
-        runOnce(argv[0], name); // warm the caches once
+    for (int run = 0; run < 3; ++run)
+        runOnce(programs[run], kRunNames[run]); // warm the caches once
     for (int round = 0; round < rounds; ++round)
         for (int step = 0; step < 3; ++step) {
             const int run = (round + step) % 3; // each goes first, second and third in turn
-            const Measured measured = runOnce(argv[0], kRunNames[run]);
+            const Measured measured = runOnce(programs[run], kRunNames[run]);
             times[run].push_back(measured.ms);
             cpu[run].push_back(measured.cpuMs);
         }
