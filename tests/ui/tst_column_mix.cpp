@@ -5,11 +5,14 @@
 // little, by half, by three), opaque, translucent and transparent pixels,
 // counts that do not fill a group, a first row above the column; every
 // target pixel written (a transparent one as the background), and every
-// pixel between the target's rows left alone.
+// pixel between the target's rows left alone. Four neighbouring columns
+// mixed down together, each stepped on its own, write what the plain kernel
+// writes down each.
 #include "ColumnMix.h"
 
 #include <QtTest>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -26,9 +29,8 @@ enum class Pixels { Opaque, Mixed };
 // A column of `height` premultiplied pixels with a transparent one above
 // and below, as the drawing keeps it; `Mixed` alternates runs of opaque,
 // translucent and transparent pixels.
-std::vector<quint32> makeColumn(int height, Pixels pixels) {
+std::vector<quint32> makeColumn(int height, Pixels pixels, quint32 seed = 2463534242U) {
     std::vector<quint32> column(std::size_t(height) + 2, 0);
-    quint32 seed = 2463534242U;
     for (int row = 0; row < height; ++row) {
         seed ^= seed << 13;
         seed ^= seed >> 17;
@@ -74,6 +76,8 @@ private slots:
     void wideKernelsLayEveryAlphaAsThePlainOne();
     void wideKernelsMixAcrossAsThePlainOne_data();
     void wideKernelsMixAcrossAsThePlainOne();
+    void fourColumnsWriteWhatEachColumnWrites_data();
+    void fourColumnsWriteWhatEachColumnWrites();
 };
 
 void TestColumnMix::wideKernelsWriteWhatThePlainOneWrites_data() {
@@ -217,6 +221,79 @@ void TestColumnMix::wideKernelsMixAcrossAsThePlainOne() {
     const QString difference = firstDifference(wide, plain);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QCOMPARE(plain[std::size_t(last) + 1], kUntouched);
+}
+
+void TestColumnMix::fourColumnsWriteWhatEachColumnWrites_data() {
+    QTest::addColumn<Kernel>("kernel");
+    QTest::addColumn<QList<qreal>>("firsts"); // each column's first pixel's row and fraction
+    QTest::addColumn<QList<qreal>>("steps");  // and rows from one pixel to the next
+    QTest::addColumn<int>("count");
+
+    struct Case {
+        const char* name;
+        QList<qreal> firsts;
+        QList<qreal> steps;
+        int count;
+    };
+    const Case cases[] = {
+        {"side by side, each from its own row", {0.3, 0.67, 1.04, 1.41}, {1.0, 1.0, 1.0, 1.0}, 96},
+        {"turning: each a little more shrunk", {0.2, 0.65, 1.1, 1.55}, {1.0, 1.02, 1.04, 1.06}, 90},
+        {"magnified", {0.25, 0.35, 0.45, 0.55}, {0.4, 0.43, 0.46, 0.49}, 117},
+        {"one run, two runs, anywhere, side by side", {0.1, 0.5, 0.4, 2.0}, {0.7, 1.9, 3.1, 1.0}, 40},
+        {"from above the columns", {-0.6, -0.2, 0.1, 0.5}, {1.0, 1.01, 1.02, 1.03}, 61},
+        {"short of a group of eight", {1.9, 2.0, 2.1, 2.2}, {1.0, 1.0, 1.0, 1.0}, 7},
+        {"two groups and three", {1.2, 1.3, 1.4, 1.5}, {0.99, 1.0, 1.01, 1.02}, 19},
+        {"none", {0.0, 0.0, 0.0, 0.0}, {1.0, 1.0, 1.0, 1.0}, 0},
+    };
+    const std::pair<Kernel, const char*> kernels[] = {
+        {Kernel::Plain, "plain"}, {Kernel::Sse2, "SSE2"}, {Kernel::Avx2, "AVX2"}};
+    for (const auto& [kernel, kernelName] : kernels) {
+        for (const Case& c : cases)
+            QTest::addRow("%s, %s", kernelName, c.name) << kernel << c.firsts << c.steps << c.count;
+    }
+}
+
+void TestColumnMix::fourColumnsWriteWhatEachColumnWrites() {
+    QFETCH(Kernel, kernel);
+    QFETCH(QList<qreal>, firsts);
+    QFETCH(QList<qreal>, steps);
+    QFETCH(int, count);
+    if (!ColumnMix::runs(kernel))
+        QSKIP("this processor or build has no such kernel");
+    std::array<std::vector<quint32>, 4> pictureColumns;
+    std::array<const quint32*, 4> columns{};
+    std::array<qint64, 4> fy{};
+    std::array<qint64, 4> fdy{};
+    for (int k = 0; k < 4; ++k) {
+        fy[k] = qint64(firsts[k] * kOne);
+        fdy[k] = qint64(steps[k] * kOne);
+        // Each its own pixels, just tall enough for the row below its last
+        // pixel's.
+        const int height = std::max(int((fy[k] + std::max(count - 1, 0) * fdy[k]) >> 32) + 1, 1);
+        pictureColumns[k] = makeColumn(height, k % 2 == 0 ? Pixels::Mixed : Pixels::Opaque, 2463534242U + k);
+        columns[k] = pictureColumns[k].data() + 1;
+    }
+    const ColumnMix::Over over(kBackground);
+    for (const int stride : {4, 6}) {
+        const std::size_t size = std::size_t(std::max(count, 1)) * stride;
+        std::vector<quint32> each(size, kUntouched);
+        for (int k = 0; k < 4; ++k)
+            ColumnMix::mixDownTheColumn(columns[k], fy[k], fdy[k], count, each.data() + k, stride, over,
+                                        Kernel::Plain);
+        std::vector<quint32> four(size, kUntouched);
+        ColumnMix::mixDownFourColumns(columns, fy, fdy, count, four.data(), stride, over, kernel);
+        const QString difference = firstDifference(four, each);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("stride %1, %2").arg(stride).arg(difference)));
+        for (std::size_t i = 0; i < size; ++i) {
+            const bool target = i % std::size_t(stride) < 4 && i < std::size_t(count) * stride;
+            QVERIFY2((four[i] != kUntouched) == target,
+                     qPrintable(QStringLiteral("stride %1, pixel %2 %3")
+                                    .arg(stride)
+                                    .arg(i)
+                                    .arg(target ? "not written" : "written beside the four columns")));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestColumnMix)

@@ -176,6 +176,32 @@ __attribute__((target("avx2"))) inline __m256i pickFromTwoRuns(const quint32* fr
                               _mm256_cmpgt_epi32(rows, _mm256_set1_epi32(7)));
 }
 
+// One column's stepping down, eight target rows at a time: the next group's
+// first pixel at `fy`; the eight pixels' fractions (their weights in the top
+// bits), which grow by `eightSteps`; k * fdy for rowsAfterFirst.
+struct Down {
+    const quint32* column;
+    qint64 fy;
+    qint64 fdy;
+    __m256i fractions;
+    __m256i eightSteps;
+    __m256i stepsLow;
+    __m256i stepsHigh;
+};
+
+// Stepping from `fy` on by `fdy` down `column`.
+__attribute__((target("avx2"))) inline Down startDown(const quint32* column, qint64 fy, qint64 fdy) {
+    return Down{column,
+                fy,
+                fdy,
+                _mm256_setr_epi32(low32(fy), low32(fy + fdy), low32(fy + 2 * fdy), low32(fy + 3 * fdy),
+                                  low32(fy + 4 * fdy), low32(fy + 5 * fdy), low32(fy + 6 * fdy),
+                                  low32(fy + 7 * fdy)),
+                _mm256_set1_epi32(low32(8 * fdy)),
+                _mm256_setr_epi64x(0, fdy, 2 * fdy, 3 * fdy),
+                _mm256_setr_epi64x(4 * fdy, 5 * fdy, 6 * fdy, 7 * fdy)};
+}
+
 // The SSE2 kernel's sums on eight rows at a time, for processors that have
 // AVX2 (chosen when the program runs), and the background laid under them
 // in the same lanes. The eight rows' pairs are read as one run of the
@@ -183,58 +209,102 @@ __attribute__((target("avx2"))) inline __m256i pickFromTwoRuns(const quint32* fr
 // (magnified, or shrunk to no less than half) they are picked out of one or
 // two runs; only farther apart are they gathered, which costs several times
 // as much.
+__attribute__((target("avx2"))) inline __m256i nextEight(Down& d, __m256i background) {
+    const __m256i zero = _mm256_setzero_si256();
+    const int i0 = static_cast<int>(d.fy >> 32);
+    const int span = static_cast<int>((d.fy + 7 * d.fdy) >> 32) - i0;
+    const quint32* run = d.column + i0;
+    __m256i upper;
+    __m256i lower;
+    if (span == 7) {
+        upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(run));
+        lower = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(run + 1));
+    } else {
+        const __m256i rows = rowsAfterFirst(d.fy, d.stepsLow, d.stepsHigh);
+        if (span < 8) {
+            upper = _mm256_permutevar8x32_epi32(loadFirst(run, span), rows);
+            lower = _mm256_permutevar8x32_epi32(loadFirst(run + 1, span), rows);
+        } else if (span < 16) {
+            upper = pickFromTwoRuns(run, span, rows);
+            lower = pickFromTwoRuns(run + 1, span, rows);
+        } else {
+            upper = _mm256_i32gather_epi32(reinterpret_cast<const int*>(run), rows, 4);
+            lower = _mm256_i32gather_epi32(reinterpret_cast<const int*>(run + 1), rows, 4);
+        }
+    }
+    d.fy += 8 * d.fdy;
+    // Unpacking works within each 128-bit half: the low unpack holds
+    // pixels 0, 1 | 4, 5, the high one 2, 3 | 6, 7, and the weights
+    // follow the same order.
+    const __m256i weights = _mm256_srli_epi32(d.fractions, 24);
+    d.fractions = _mm256_add_epi32(d.fractions, d.eightSteps);
+    const __m256i doubled = _mm256_or_si256(weights, _mm256_slli_epi32(weights, 16));
+    const __m256i low = mixTwo(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero),
+                               _mm256_unpacklo_epi32(doubled, doubled));
+    const __m256i high = mixTwo(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero),
+                                _mm256_unpackhi_epi32(doubled, doubled));
+    // Premultiplied, so no channel of a pixel and its share passes 255.
+    return _mm256_packus_epi16(_mm256_add_epi16(low, backgroundShare(low, background)),
+                               _mm256_add_epi16(high, backgroundShare(high, background)));
+}
+
+// The background's channels in 16-bit lanes, as backgroundShare takes them.
+__attribute__((target("avx2"))) inline __m256i spreadBackground(const Over& over) {
+    return _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(over.background)), _mm256_setzero_si256());
+}
+
+// One column, eight rows at a time, each pixel stored on its own.
 __attribute__((target("avx2"))) int avx2Down(const quint32* column, qint64 fy, qint64 fdy, int count,
                                              quint32* out, qsizetype stride, const Over& over) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i background =
-        _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(over.background)), zero);
-    __m256i fractions =
-        _mm256_setr_epi32(low32(fy), low32(fy + fdy), low32(fy + 2 * fdy), low32(fy + 3 * fdy),
-                          low32(fy + 4 * fdy), low32(fy + 5 * fdy), low32(fy + 6 * fdy), low32(fy + 7 * fdy));
-    const __m256i eightSteps = _mm256_set1_epi32(low32(8 * fdy));
-    // Each pixel's row after the group's first (rowsAfterFirst).
-    const __m256i stepsLow = _mm256_setr_epi64x(0, fdy, 2 * fdy, 3 * fdy);
-    const __m256i stepsHigh = _mm256_setr_epi64x(4 * fdy, 5 * fdy, 6 * fdy, 7 * fdy);
+    const __m256i background = spreadBackground(over);
+    Down down = startDown(column, fy, fdy);
     int done = 0;
-    for (; count - done >= 8; done += 8, out += 8 * stride, fy += 8 * fdy) {
-        const int i0 = static_cast<int>(fy >> 32);
-        const int span = static_cast<int>((fy + 7 * fdy) >> 32) - i0;
-        const quint32* run = column + i0;
-        __m256i upper;
-        __m256i lower;
-        if (span == 7) {
-            upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(run));
-            lower = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(run + 1));
-        } else {
-            const __m256i rows = rowsAfterFirst(fy, stepsLow, stepsHigh);
-            if (span < 8) {
-                upper = _mm256_permutevar8x32_epi32(loadFirst(run, span), rows);
-                lower = _mm256_permutevar8x32_epi32(loadFirst(run + 1, span), rows);
-            } else if (span < 16) {
-                upper = pickFromTwoRuns(run, span, rows);
-                lower = pickFromTwoRuns(run + 1, span, rows);
-            } else {
-                upper = _mm256_i32gather_epi32(reinterpret_cast<const int*>(run), rows, 4);
-                lower = _mm256_i32gather_epi32(reinterpret_cast<const int*>(run + 1), rows, 4);
-            }
-        }
-        // Unpacking works within each 128-bit half: the low unpack holds
-        // pixels 0, 1 | 4, 5, the high one 2, 3 | 6, 7, and the weights
-        // follow the same order.
-        const __m256i weights = _mm256_srli_epi32(fractions, 24);
-        fractions = _mm256_add_epi32(fractions, eightSteps);
-        const __m256i doubled = _mm256_or_si256(weights, _mm256_slli_epi32(weights, 16));
-        const __m256i low = mixTwo(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero),
-                                   _mm256_unpacklo_epi32(doubled, doubled));
-        const __m256i high = mixTwo(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero),
-                                    _mm256_unpackhi_epi32(doubled, doubled));
-        // Premultiplied, so no channel of a pixel and its share passes 255.
-        const __m256i laid = _mm256_packus_epi16(_mm256_add_epi16(low, backgroundShare(low, background)),
-                                                 _mm256_add_epi16(high, backgroundShare(high, background)));
+    for (; count - done >= 8; done += 8, out += 8 * stride) {
         alignas(32) quint32 eight[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(eight), laid);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(eight), nextEight(down, background));
         for (int k = 0; k < 8; ++k)
             out[k * stride] = eight[k];
+    }
+    return done;
+}
+
+// Four neighbouring columns eight rows at a time, turned into eight rows of
+// four pixels: one store a row instead of four, and each line of the target
+// met once for four columns.
+__attribute__((target("avx2"))) int avx2DownFour(const std::array<const quint32*, 4>& columns,
+                                                 const std::array<qint64, 4>& fy,
+                                                 const std::array<qint64, 4>& fdy, int count, quint32* out,
+                                                 qsizetype stride, const Over& over) {
+    const __m256i background = spreadBackground(over);
+    Down d0 = startDown(columns[0], fy[0], fdy[0]);
+    Down d1 = startDown(columns[1], fy[1], fdy[1]);
+    Down d2 = startDown(columns[2], fy[2], fdy[2]);
+    Down d3 = startDown(columns[3], fy[3], fdy[3]);
+    int done = 0;
+    for (; count - done >= 8; done += 8, out += 8 * stride) {
+        const __m256i c0 = nextEight(d0, background);
+        const __m256i c1 = nextEight(d1, background);
+        const __m256i c2 = nextEight(d2, background);
+        const __m256i c3 = nextEight(d3, background);
+        const __m256i t0 = _mm256_unpacklo_epi32(c0, c1); // rows 0, 1 | 4, 5 of columns 0, 1
+        const __m256i t1 = _mm256_unpackhi_epi32(c0, c1); // rows 2, 3 | 6, 7
+        const __m256i t2 = _mm256_unpacklo_epi32(c2, c3);
+        const __m256i t3 = _mm256_unpackhi_epi32(c2, c3);
+        const __m256i r04 = _mm256_unpacklo_epi64(t0, t2);
+        const __m256i r15 = _mm256_unpackhi_epi64(t0, t2);
+        const __m256i r26 = _mm256_unpacklo_epi64(t1, t3);
+        const __m256i r37 = _mm256_unpackhi_epi64(t1, t3);
+        const auto put = [&](int row, __m128i four) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + row * stride), four);
+        };
+        put(0, _mm256_castsi256_si128(r04));
+        put(1, _mm256_castsi256_si128(r15));
+        put(2, _mm256_castsi256_si128(r26));
+        put(3, _mm256_castsi256_si128(r37));
+        put(4, _mm256_extracti128_si256(r04, 1));
+        put(5, _mm256_extracti128_si256(r15, 1));
+        put(6, _mm256_extracti128_si256(r26, 1));
+        put(7, _mm256_extracti128_si256(r37, 1));
     }
     return done;
 }
@@ -317,6 +387,19 @@ void mixDownTheColumn(const quint32* column, qint64 fy, qint64 fdy, int count, q
         done += sse2Down(column, fy + done * fdy, fdy, count - done, out + done * stride, stride, over);
 #endif
     plainDown(column, fy + done * fdy, fdy, count - done, out + done * stride, stride, over);
+}
+
+void mixDownFourColumns(const std::array<const quint32*, 4>& columns, const std::array<qint64, 4>& fy,
+                        const std::array<qint64, 4>& fdy, int count, quint32* out, qsizetype stride,
+                        const Over& over, Kernel kernel) {
+    int done = 0;
+#ifdef TARVIK_AVX2_KERNEL
+    if (kernel == Kernel::Avx2)
+        done = avx2DownFour(columns, fy, fdy, count, out, stride, over);
+#endif
+    for (int k = 0; k < 4; ++k)
+        mixDownTheColumn(columns[k], fy[k] + done * fdy[k], fdy[k], count - done, out + done * stride + k,
+                         stride, over, kernel);
 }
 
 void fillRow(quint32* out, int count, quint32 value) {

@@ -40,6 +40,12 @@ void mixColumns(const quint32* left, const quint32* right, int first, int last, 
 void mixDownTheColumn(const quint32* column, qint64 fy, qint64 fdy, int count, quint32* out, qsizetype stride,
                       const Over& over, Kernel kernel = widest());
 
+// Four neighbouring columns mixed down as mixDownTheColumn does each,
+// column k's pixels from `out` + k on.
+void mixDownFourColumns(const std::array<const quint32*, 4>& columns, const std::array<qint64, 4>& fy,
+                        const std::array<qint64, 4>& fdy, int count, quint32* out, qsizetype stride,
+                        const Over& over, Kernel kernel = widest());
+
 // `count` pixels from `out` on set to `value`, four at a time where SSE2 is.
 void fillRow(quint32* out, int count, quint32 value);
 

@@ -8,6 +8,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -65,6 +66,7 @@ void TurnedPicture::layOutColumns() const {
         }
     }
     m_column.assign(std::size_t(image.height()) + 2, 0);
+    m_four.assign(4 * (std::size_t(image.height()) + 2), 0);
 }
 
 TurnedPicture::Rows TurnedPicture::rowsInColumns(int first, int last) const {
@@ -299,14 +301,13 @@ TurnedPicture::Run TurnedPicture::runOfColumn(int x, const QTransform& back, con
 }
 
 // Picture rows `top` to `bottom` of `run`'s column smoothed across into
-// m_column: each row mixed with its neighbour column, as Qt's smoothing
-// mixes first. A transparent row above and below the outline stands for the
+// `column` (one of m_column, m_four): each row mixed with its neighbour
+// column, as Qt's smoothing mixes first. A transparent row above and below the outline stands for the
 // rest of the column.
-void TurnedPicture::smoothColumn(const Run& run, int top, int bottom) const {
+void TurnedPicture::smoothColumn(const Run& run, int top, int bottom, quint32* column) const {
     const int height = m_picture.height();
     const quint32* left = m_byColumns.data() + std::size_t(run.left) * height;
     const quint32* right = m_byColumns.data() + std::size_t(run.right) * height;
-    quint32* column = m_column.data() + 1; // column[-1] and column[height] exist
     if (top < run.rows.top)
         column[run.rows.top - 1] = 0;
     if (bottom > run.rows.bottom)
@@ -329,11 +330,53 @@ void TurnedPicture::drawColumn(const Run& run, const Frame& frame, int x, int to
     const int to = std::min(run.last, bottom);
     if (from > to)
         return;
-    const qint64 fy = run.fy + (from - run.first) * run.fdy;
-    const qint64 lastFy = fy + (to - from) * run.fdy;
-    smoothColumn(run, int(fy >> 32), int(lastFy >> 32) + 1);
-    ColumnMix::mixDownTheColumn(m_column.data() + 1, fy, run.fdy, to + 1 - from, frame.at(x, from),
+    quint32* column = m_column.data() + 1; // column[-1] and column[height] exist
+    smoothColumn(run, int(run.fyAt(from) >> 32), int(run.fyAt(to) >> 32) + 1, column);
+    ColumnMix::mixDownTheColumn(column, run.fyAt(from), run.fdy, to + 1 - from, frame.at(x, from),
                                 frame.stride, over);
+}
+
+// Four neighbouring device columns from `x` on, rows `top` to `bottom`: the
+// rows all four runs reach mixed down together (a row of four pixels in one
+// store, where single columns store each pixel on its own), the rest of
+// each run as drawColumn draws it.
+void TurnedPicture::drawFourColumns(const QTransform& back, const QRect& target, const Frame& frame, int x,
+                                    int top, int bottom, const ColumnMix::Over& over) const {
+    std::array<Run, 4> runs;
+    int from = top;
+    int to = bottom;
+    for (int k = 0; k < 4; ++k) {
+        runs[k] = runOfColumn(x + k, back, target);
+        from = std::max(from, runs[k].first);
+        to = std::min(to, runs[k].last);
+    }
+    // The kernel for four columns takes eight rows at a time.
+    if (to + 1 - from < 8) {
+        for (int k = 0; k < 4; ++k)
+            drawColumn(runs[k], frame, x + k, top, bottom, over);
+        return;
+    }
+    std::array<const quint32*, 4> columns{};
+    std::array<qint64, 4> fy{};
+    std::array<qint64, 4> fdy{};
+    const std::size_t height = m_picture.height();
+    for (int k = 0; k < 4; ++k) {
+        const Run& run = runs[k];
+        quint32* column = m_four.data() + k * (height + 2) + 1;
+        const int first = std::max(run.first, top);
+        const int last = std::min(run.last, bottom);
+        smoothColumn(run, int(run.fyAt(first) >> 32), int(run.fyAt(last) >> 32) + 1, column);
+        if (first < from)
+            ColumnMix::mixDownTheColumn(column, run.fyAt(first), run.fdy, from - first,
+                                        frame.at(x + k, first), frame.stride, over);
+        if (last > to)
+            ColumnMix::mixDownTheColumn(column, run.fyAt(to + 1), run.fdy, last - to, frame.at(x + k, to + 1),
+                                        frame.stride, over);
+        columns[k] = column;
+        fy[k] = run.fyAt(from);
+        fdy[k] = run.fdy;
+    }
+    ColumnMix::mixDownFourColumns(columns, fy, fdy, to + 1 - from, frame.at(x, from), frame.stride, over);
 }
 
 void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, const QRect& area,
@@ -359,14 +402,18 @@ void TurnedPicture::drawOnBackground(QPainter& painter, const QTransform& turn, 
     const quint32 ground = background.rgba() | 0xff000000;
     const ColumnMix::Over over(ground);
     const Frame frame = frameFor(painter, target);
-    // The background first, row by row, then a column at a time the rows
+    // The background first, row by row, then four columns at a time the rows
     // each column's run reaches. (Filling only the rows above and below each
     // run, down the columns, writes fewer pixels but measured slower than
     // these whole lines; so did drawing in bands of rows, to keep the lines
-    // the columns share in the nearest cache.)
+    // the columns share in the nearest cache, and filling each row only
+    // outside the runs.)
     frame.fill(ground);
     for (const QRect& part : frame.parts) {
-        for (int x = part.left(); x <= part.right(); ++x)
+        int x = part.left();
+        for (; x + 3 <= part.right(); x += 4)
+            drawFourColumns(back, target, frame, x, part.top(), part.bottom(), over);
+        for (; x <= part.right(); ++x)
             drawColumn(runOfColumn(x, back, target), frame, x, part.top(), part.bottom(), over);
     }
     if (frame.direct)

@@ -82,13 +82,17 @@ private:
         int right = 0;
         int distx = 0;
         Rows rows{0, -1};
+        // Where target row `row` samples.
+        qint64 fyAt(int row) const { return fy + (row - first) * fdy; }
     };
     Frame frameFor(QPainter& painter, const QRect& target) const;
     void layOutColumns() const;
     Run runOfColumn(int x, const QTransform& back, const QRect& target) const;
-    void smoothColumn(const Run& run, int top, int bottom) const;
+    void smoothColumn(const Run& run, int top, int bottom, quint32* column) const;
     void drawColumn(const Run& run, const Frame& frame, int x, int top, int bottom,
                     const ColumnMix::Over& over) const;
+    void drawFourColumns(const QTransform& back, const QRect& target, const Frame& frame, int x, int top,
+                         int bottom, const ColumnMix::Over& over) const;
     Rows rowsInColumns(int first, int last) const;
     QTransform pictureToDevice(const QTransform& turn, const QTransform& device) const;
     QRect outlineInColumns(const QTransform& turn, const QTransform& back, const QRect& columns,
@@ -101,5 +105,8 @@ private:
     mutable std::vector<quint32> m_byColumns;
     bool m_transparentBorder = false;
     mutable std::vector<quint32> m_frame; // what drawOnBackground hands to the painter
+    // A column of the picture smoothed across, with a row above and below;
+    // four of them side by side for drawFourColumns.
     mutable std::vector<quint32> m_column;
+    mutable std::vector<quint32> m_four;
 };
